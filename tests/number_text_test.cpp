@@ -1,0 +1,211 @@
+// Tables of the number text rules. The whole binary runs under a Russian
+// C locale (see LocaleEnvironment), so a rule that leaned on strtod or
+// printf would read or write commas here and fail.
+#include "calc/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+class LocaleEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr)
+            << "the ru_RU.UTF-8 locale is missing: generate it with locale-gen";
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
+        ASSERT_STREQ(buffer, "1,5") << "the Russian locale is not in force";
+    }
+};
+const auto *const kLocale = testing::AddGlobalTestEnvironment(new LocaleEnvironment);
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct ReadCase {
+    const char *name;
+    std::string text;
+    double expected;
+};
+
+class TextToNumberTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextToNumberTest, ReadsTheNumberAtTheHead)
+{
+    const ReadCase &c = GetParam();
+    const double got = calc::TextToNumber(c.text);
+    EXPECT_EQ(got, c.expected) << "text \"" << c.text << "\"";
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << "sign of \"" << c.text << "\"";
+}
+
+const ReadCase kReads[] = {
+    // The comma is not a decimal separator: it ends the number.
+    {"comma_ends_density", "1,36", 1},
+    {"comma_ends_length", "5,7", 5},
+    {"comma_then_zero", "1,0", 1},
+    {"point_fraction", "8.0", 8},
+    {"trailing_point", "21.", 21},
+    {"leading_point", ".5", 0.5},
+    {"signed_leading_point", "-.25", -0.25},
+    {"plus_sign", "+7", 7},
+    {"minus_sign", "-3.5", -3.5},
+    {"negative_zero", "-0", -0.0},
+    // Blanks, tabs and line feeds are removed everywhere, even between digits.
+    {"blanks_join_digits", "2 45 7", 2457},
+    {"tab_and_line_feed", "\t1\n2 ", 12},
+    {"blank_after_sign", "- 4", -4},
+    {"carriage_return_is_not_blank", "1\r2", 1},
+    {"no_break_space_is_not_blank", "1\xC2\xA0" "2", 1},
+    {"digits_then_word", "12 метров", 12},
+    {"cyrillic_unit", "8м/с", 8},
+    // Exponents.
+    {"lower_e", "1e2", 100},
+    {"upper_e", "1E2", 100},
+    {"negative_exponent", "25E-1", 2.5},
+    {"exponent_after_trailing_point", "5.e3", 5000},
+    {"e_without_digits", "1e", 1},
+    {"e_with_sign_only", "1e+", 1},
+    {"d_is_not_an_exponent", "1D2", 1},
+    {"huge_exponent_digits", "0e99999999999999999999", 0},
+    // Nothing that reads as a number gives 0.
+    {"empty", "", 0},
+    {"only_blanks", "   ", 0},
+    {"letters", "abc", 0},
+    {"lone_minus", "-", 0},
+    {"lone_point", ".", 0},
+    {"point_then_exponent", ".e5", 0},
+    {"comma_first", ",5", 0},
+    // Hexadecimal and octal integers.
+    {"hex_upper", "&H1F", 31},
+    {"hex_lower_prefix", "&hff", 255},
+    {"hex_stops_at_non_digit", "&H1G", 1},
+    {"hex_no_digits", "&H", 0},
+    {"hex_blanks_removed", "& H 10", 16},
+    {"hex_no_sign", "&H-1", 0},
+    {"octal", "&O17", 15},
+    {"octal_lower", "&o777", 511},
+    {"octal_stops_at_8", "&O78", 7},
+    {"octal_no_digits", "&O8", 0},
+    {"ampersand_alone", "&12", 0},
+    // Correct rounding to the nearest double.
+    {"tie_to_even_above_2_53", "9007199254740993", 9007199254740992.0},
+    {"hex_tie_to_even_above_2_53", "&H20000000000001", 9007199254740992.0},
+    {"octal_above_2_53", "&O400000000000000001", 9007199254740992.0},
+    {"hard_decimal", "2.2250738585072011e-308", 2.2250738585072011e-308},
+    {"subnormal", "4.9e-324", 4.9e-324},
+    {"one_tenth", "0.1", 0.1},
+    {"many_digits", "3.14159265358979323846264338327950288", 3.14159265358979323846},
+    // Out of a double's range: too large reads as infinity, too small as 0.
+    {"overflow", "1E999", kInf},
+    {"negative_overflow", "-1E999", -kInf},
+    {"four_hundred_digits", std::string(400, '9'), kInf},
+    {"hex_overflow", "&H" + std::string(300, 'F'), kInf},
+    {"underflow", "1E-999", 0},
+    {"negative_underflow", "-1E-999", -0.0},
+    {"underflow_long_fraction", "0." + std::string(400, '0') + "1", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTest, testing::ValuesIn(kReads),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct WriteCase {
+    const char *name;
+    double x;
+    const char *plain;   // NumberToText with ","
+    const char *signed_; // NumberToSignedText
+};
+
+class NumberTextTest : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(NumberTextTest, WritesBothForms)
+{
+    const WriteCase &c = GetParam();
+    EXPECT_EQ(calc::NumberToText(c.x, ","), c.plain);
+    EXPECT_EQ(calc::NumberToSignedText(c.x), c.signed_);
+}
+
+const WriteCase kWrites[] = {
+    {"whole_number", 22000, "22000", " 22000"},
+    {"small_fraction", 0.0256, "0,0256", " .0256"},
+    {"one_third", 1.0 / 3, "0,333333333333333", " .333333333333333"},
+    {"two_thirds_rounds_up", 2.0 / 3, "0,666666666666667", " .666666666666667"},
+    {"negative", -672.352, "-672,352", "-672.352"},
+    {"negative_below_one", -0.5, "-0,5", "-.5"},
+    {"zero", 0.0, "0", " 0"},
+    {"negative_zero", -0.0, "0", " 0"},
+    {"section_two_loss", 165.831837784724, "165,831837784724", " 165.831837784724"},
+    {"fifteen_digits_whole", 123456789012345.6, "123456789012346", " 123456789012346"},
+    {"rounds_up_into_exponent", 999999999999999.9, "1E+15", " 1E+15"},
+    {"largest_fixed", 999999999999999.0, "999999999999999", " 999999999999999"},
+    {"exponent_from_15", 1e15, "1E+15", " 1E+15"},
+    {"exponent_with_fraction", 1.5e20, "1,5E+20", " 1.5E+20"},
+    {"three_digit_exponent", 1e300, "1E+300", " 1E+300"},
+    {"smallest_fixed", 0.0001, "0,0001", " .0001"},
+    {"exponent_below_minus_4", 0.00001, "1E-05", " 1E-05"},
+    {"negative_small_exponent", -1.25e-7, "-1,25E-07", "-1.25E-07"},
+    {"subnormal", 4.9406564584124654e-324, "4,94065645841247E-324", " 4.94065645841247E-324"},
+    {"largest_double", 1.7976931348623157e308, "1,79769313486232E+308", " 1.79769313486232E+308"},
+    {"not_finite", std::numeric_limits<double>::infinity(), "-", "-"},
+    {"not_a_number", std::nan(""), "-", "-"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberTextTest, testing::ValuesIn(kWrites),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NumberToText, UsesTheGivenSeparatorWhateverItIs)
+{
+    EXPECT_EQ(calc::NumberToText(22.9376, "."), "22.9376");
+    EXPECT_EQ(calc::NumberToText(22.9376, "\xD9\xAB"), "22\xD9\xAB" "9376");  // Arabic separator
+    EXPECT_EQ(calc::NumberToText(1.5e-5, "."), "1.5E-05");
+}
+
+struct RoundCase {
+    const char *name;
+    double x;
+    int n;
+    double expected;
+};
+
+class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEvenTest, RoundsHalvesToEven)
+{
+    const RoundCase &c = GetParam();
+    EXPECT_EQ(calc::RoundHalfEven(c.x, c.n), c.expected);
+}
+
+const RoundCase kRounds[] = {
+    {"half_down_to_even", 0.125, 2, 0.12},
+    {"half_up_to_even", 0.375, 2, 0.38},
+    {"whole_half_to_even", 2.5, 0, 2},
+    {"whole_half_up", 3.5, 0, 4},
+    {"negative_half", -0.125, 2, -0.12},
+    {"negative_whole_half", -2.5, 0, -2},
+    {"negative_above_half", -0.126, 2, -0.13},
+    {"binary_below_half", 1.005, 2, 1},  // 1.005 * 100 is just below 100.5
+    {"friction_coefficient", 0.025569, 4, 0.0256},
+    {"already_rounded", 0.0256, 4, 0.0256},
+    {"already_two_places", 86.52, 2, 86.52},
+    {"below_half", 165.831837784724, 2, 165.83},
+    {"product_overflows", 1e307, 2, 1e307},
+    {"huge_has_no_fraction", 1e300, 4, 1e300},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundHalfEvenTest, testing::ValuesIn(kRounds),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RoundHalfEven, TinyNegativeRoundsToZeroThatShowsWithoutSign)
+{
+    const double r = calc::RoundHalfEven(-0.001, 2);
+    EXPECT_EQ(r, 0.0);
+    EXPECT_EQ(calc::NumberToText(r, ","), "0");
+    EXPECT_EQ(calc::NumberToSignedText(r), " 0");
+}
+
+} // namespace
