@@ -1,0 +1,49 @@
+# Shared set-up for the run and test commands: Debian packages, locales,
+# and building as the owner of the source tree (never leaving root-owned
+# files in a user's checkout).
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Runs a command as the user who owns the checkout.
+as_owner() {
+    local owner
+    owner=$(stat -c %U "$ROOT")
+    if [ "$(id -u)" -eq 0 ] && [ "$owner" != root ]; then
+        runuser -u "$owner" -- "$@"
+    else
+        "$@"
+    fi
+}
+
+# Installs whichever of the named Debian packages are missing.
+need_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    fi
+}
+
+# Generates the named UTF-8 locales if the system lacks them.
+need_locales() {
+    local l changed=0
+    for l in "$@"; do
+        if ! locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8"; then
+            as_root sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+            grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+            changed=1
+        fi
+    done
+    if [ $changed -eq 1 ]; then as_root locale-gen; fi
+}
+
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
