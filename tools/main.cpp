@@ -1,0 +1,65 @@
+// asset_generator OUTPUT_DIR: redraws the program's pictures into OUTPUT_DIR
+// (normally assets/). Run through the draw_assets target; see README.md.
+#include "palette_image.h"
+#include "pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
+{
+    QImageWriter writer(path, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "asset_generator: %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
+        return false;
+    }
+    std::printf("wrote %s (%d x %d)\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // The pictures need fonts and a raster engine, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: asset_generator OUTPUT_DIR\n");
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.exists()) {
+        std::fprintf(stderr, "asset_generator: %s does not exist\n", argv[1]);
+        return 1;
+    }
+
+    // Quality 95: thin lines and 10 px captions show no ringing at 100 %.
+    constexpr int jpegQuality = 95;
+
+    const QImage logo = gen::toPalette(gen::drawLogo());
+    bool ok = save(logo, out.filePath("logo.png"), "png");
+    if (gen::writePaletteIco(logo, out.filePath("logo.ico"))) {
+        std::printf("wrote %s (%d x %d)\n", qPrintable(out.filePath("logo.ico")), logo.width(),
+                    logo.height());
+    } else {
+        std::fprintf(stderr, "asset_generator: cannot write logo.ico\n");
+        ok = false;
+    }
+    ok = save(gen::drawSeparator(), out.filePath("separator.png"), "png") && ok;
+    ok = save(gen::drawExhausterChart(), out.filePath("exhauster_chart.jpg"), "jpeg",
+              jpegQuality) && ok;
+    ok = save(gen::drawInstallationPlan(), out.filePath("installation_plan.jpg"), "jpeg",
+              jpegQuality) && ok;
+    return ok ? 0 : 1;
+}
