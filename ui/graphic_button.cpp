@@ -1,0 +1,99 @@
+#include "ui/graphic_button.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+// Inside the two-pixel bevel, with a pixel's air on each side.
+constexpr int kInset = 4;
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+} // namespace
+
+GraphicButton::GraphicButton(const QString &name, const QString &caption, const QColor &face,
+                             const QFont &font, QWidget *parent, const QPixmap &picture)
+    : QPushButton(caption, parent), m_face(face), m_picture(picture)
+{
+    setObjectName(name);
+    setFont(font);
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void GraphicButton::setFaceColor(const QColor &face)
+{
+    m_face = face;
+    update();
+}
+
+QRect GraphicButton::captionRect() const
+{
+    const QRect content = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    const QRect needed = fontMetrics().boundingRect(content, kCaptionFlags, text());
+    if (m_picture.isNull()) {
+        QRect r(content.left(), 0, content.width(), needed.height());
+        r.moveTop(content.top() + (content.height() - needed.height()) / 2);
+        return r;
+    }
+    return {content.left(), content.bottom() + 1 - needed.height(), content.width(),
+            needed.height()};
+}
+
+QRect GraphicButton::pictureRect() const
+{
+    if (m_picture.isNull())
+        return {};
+    const QRect content = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    const QRect area(content.topLeft(), QPoint(content.right(), captionRect().top() - 1));
+    // Drawn at its own size where it fits, smaller where the caption needs the room.
+    const QSize own = m_picture.deviceIndependentSize().toSize();
+    const int side = std::max(0, std::min({own.width(), own.height(), area.width(), area.height()}));
+    QRect r(0, 0, side, side);
+    r.moveCenter(area.center());
+    return r;
+}
+
+void GraphicButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, m_face);
+    pal.setColor(QPalette::Light, QColor(255, 255, 255));
+    pal.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    pal.setColor(QPalette::Dark, QColor(128, 128, 128));
+    pal.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    const bool sunken = isDown() || isChecked();
+    const QBrush face(m_face);
+    qDrawWinButton(&painter, rect(), pal, sunken, &face);
+
+    // A pressed face shows its contents one pixel down and right.
+    const QPoint shift = sunken ? QPoint(1, 1) : QPoint();
+    if (!m_picture.isNull())
+        painter.drawPixmap(pictureRect().translated(shift), m_picture);
+
+    const QRect caption = captionRect().translated(shift);
+    if (isEnabled()) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(caption, kCaptionFlags, text());
+    } else {
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(caption.translated(1, 1), kCaptionFlags, text());
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawText(caption, kCaptionFlags, text());
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(kInset - 1, kInset - 1, -(kInset - 1), -(kInset - 1));
+        focus.backgroundColor = m_face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+} // namespace ui

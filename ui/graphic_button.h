@@ -1,0 +1,35 @@
+// A push button of the graphical style: the face filled with its own
+// colour, an optional picture centred above the caption, and the caption
+// greyed while the button is disabled. Never a default (Enter) button.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace ui {
+
+class GraphicButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QColor faceColor READ faceColor WRITE setFaceColor)
+public:
+    GraphicButton(const QString &name, const QString &caption, const QColor &face,
+                  const QFont &font, QWidget *parent, const QPixmap &picture = {});
+
+    QColor faceColor() const { return m_face; }
+    void setFaceColor(const QColor &face);
+
+    const QPixmap &picture() const { return m_picture; }
+    // Where the picture and the caption are drawn inside the button.
+    QRect pictureRect() const;
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_face;
+    QPixmap m_picture;
+};
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#include "ui/look.h"
+
+#include <QWidget>
+
+namespace ui {
+
+void applyPlaces(QWidget *screen, std::span<const Place> places)
+{
+    for (const Place &place : places) {
+        auto *control = screen->findChild<QWidget *>(QLatin1StringView(place.name),
+                                                     Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "applyPlaces", place.name);
+        if (!control)
+            continue;
+        const QRect r = place.pixels();
+        control->setFixedSize(r.size());
+        control->move(r.topLeft());
+    }
+}
+
+void setTabChain(QWidget *screen, std::span<const char *const> names)
+{
+    QWidget *previous = nullptr;
+    for (const char *name : names) {
+        auto *control = screen->findChild<QWidget *>(QLatin1StringView(name));
+        Q_ASSERT_X(control, "setTabChain", name);
+        if (previous && control)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+QFont serifFont(qreal points, bool bold, bool italic, bool underline)
+{
+    QFont font(QString::fromLatin1(kSerifFamily));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont sansFont(qreal points, bool bold)
+{
+    QFont font(QString::fromLatin1(kSansFamily));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace ui

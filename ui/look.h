@@ -1,0 +1,69 @@
+// What the three screens share: places in twips, the fonts and the colours.
+//
+// Places are in twips as the design gives them; 15 twips are one logical
+// pixel at 96 dpi, and Qt's high-DPI scaling carries other densities.
+// Each screen keeps its places in one table, read once when it is built.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <span>
+
+class QWidget;
+
+namespace ui {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int twipsToPixels(int twips)
+{
+    // Round half away from zero; the design places are whole pixels anyway.
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+struct Place {
+    const char *name;
+    int left, top, width, height;   // twips
+
+    QRect pixels() const
+    {
+        return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                twipsToPixels(height)};
+    }
+};
+
+// Moves every named direct child of the screen to its place and fixes its
+// size there: nothing is laid out again when the window changes size.
+void applyPlaces(QWidget *screen, std::span<const Place> places);
+
+// Fixed focus order, closed into a ring by Qt's tab chain.
+void setTabChain(QWidget *screen, std::span<const char *const> names);
+
+// "Times New Roman" resolves through fontconfig to Liberation Serif, which
+// has the same metrics and Cyrillic.
+QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = false);
+
+// "MS Sans Serif" is a Windows bitmap font that Linux does not have; its
+// stand-in is Liberation Sans (Arial metrics, Cyrillic, from the same
+// font package as the serif).
+QFont sansFont(qreal points, bool bold);
+inline constexpr const char *kSansFamily = "Liberation Sans";
+inline constexpr const char *kSerifFamily = "Times New Roman";
+
+namespace colour {
+inline const QColor lightGreen{192, 255, 192};
+inline const QColor lightYellow{255, 255, 128};
+inline const QColor lightCyan{128, 255, 255};
+inline const QColor cyan{0, 255, 255};
+inline const QColor yellow{255, 255, 0};
+inline const QColor red{255, 0, 0};
+inline const QColor green{0, 255, 0};
+inline const QColor blue{0, 0, 255};
+inline const QColor white{255, 255, 255};
+inline const QColor black{0, 0, 0};
+} // namespace colour
+
+} // namespace ui
