@@ -1,5 +1,6 @@
 // asset_generator OUTPUT_DIR: redraws the program's pictures into OUTPUT_DIR
 // (normally assets/). Run through the draw_assets target; see README.md.
+#include "jpeg_file.h"
 #include "palette_image.h"
 #include "pictures.h"
 
@@ -13,12 +14,16 @@ namespace {
 
 bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
 {
-    QImageWriter writer(path, format);
-    if (quality >= 0)
-        writer.setQuality(quality);
-    if (!writer.write(image)) {
-        std::fprintf(stderr, "asset_generator: %s: %s\n", qPrintable(path),
-                     qPrintable(writer.errorString()));
+    QString error;
+    if (qstrcmp(format, "jpeg") == 0) {
+        error = gen::writeJpeg(image, path, quality);
+    } else {
+        QImageWriter writer(path, format);
+        if (!writer.write(image))
+            error = writer.errorString();
+    }
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "asset_generator: %s: %s\n", qPrintable(path), qPrintable(error));
         return false;
     }
     std::printf("wrote %s (%d x %d)\n", qPrintable(path), image.width(), image.height());
