@@ -1,0 +1,417 @@
+// Start-up and screen-opening times of the program against the bare-window
+// baseline, on the X server of $DISPLAY (a private Xvfb with a window
+// manager; see x_session.sh).
+//
+// A "paint" is the first XDamage report on a top-level client window with
+// the expected title. Qt creates its windows with no background, so the
+// server never paints them itself and the first damage is the program's own
+// first frame. Clicks go through XTest from this process: spawning a click
+// tool would add its own start to every press-to-paint figure.
+//
+// Runs alternate program, baseline, program, baseline, so that both see the
+// same machine state; warm-up runs (font cache, page cache) are discarded.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+const char *const kResultsTitle = "РЕЗУЛЬТАТЫ РАСЧЕТА";
+const char *const kInputTitle = "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ";
+const char *const kSchemeTitle = "Основная схема";
+
+// Button centres in client pixels: "Закрыть" on the results screen and
+// "Основная схема" on the input screen.
+constexpr int kCloseX = 640 + 169 / 2, kCloseY = 560 + 41 / 2;
+constexpr int kSchemeX = 16 + 233 / 2, kSchemeY = 232 + 93 / 2;
+
+// A screen counts as settled once no damage came for this long.
+constexpr int kQuietMs = 250;
+constexpr int kTimeoutMs = 15000;
+
+int ignoreErrors(Display *, XErrorEvent *) { return 0; }  // windows vanish between events
+
+struct Window {
+    Clock::time_point created;
+    std::optional<Clock::time_point> mapped, painted;
+    std::string title;
+};
+
+class Server {
+public:
+    Server()
+    {
+        m_dpy = XOpenDisplay(nullptr);
+        if (!m_dpy) fail("cannot open display");
+        XSetErrorHandler(ignoreErrors);
+        int error = 0;
+        if (!XDamageQueryExtension(m_dpy, &m_damageEvent, &error)) fail("no XDamage extension");
+        int major = 0, minor = 0;
+        if (!XTestQueryExtension(m_dpy, &error, &error, &major, &minor)) fail("no XTest extension");
+        m_root = DefaultRootWindow(m_dpy);
+        m_netWmName = XInternAtom(m_dpy, "_NET_WM_NAME", False);
+        m_utf8 = XInternAtom(m_dpy, "UTF8_STRING", False);
+        XSelectInput(m_dpy, m_root, SubstructureNotifyMask);
+        XSync(m_dpy, False);
+    }
+    ~Server() { XCloseDisplay(m_dpy); }
+
+    [[noreturn]] static void fail(const char *what)
+    {
+        std::fprintf(stderr, "startup_bench: %s\n", what);
+        std::exit(1);
+    }
+
+    // Qt sets the maximized state as a hint; without a window manager it is ignored.
+    bool waitForWindowManager(int timeoutMs)
+    {
+        const Atom check = XInternAtom(m_dpy, "_NET_SUPPORTING_WM_CHECK", False);
+        const auto start = Clock::now();
+        while (msSince(start) < timeoutMs) {
+            Atom type;
+            int format;
+            unsigned long count, after;
+            unsigned char *data = nullptr;
+            if (XGetWindowProperty(m_dpy, m_root, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                   &after, &data) == Success && data) {
+                XFree(data);
+                if (count == 1) return true;
+            }
+            usleep(20000);
+        }
+        return false;
+    }
+
+    void forget() { m_windows.clear(); }
+
+    // Handles every event that arrives until the deadline or until done() holds.
+    template <class Done> bool pump(int timeoutMs, Done done)
+    {
+        const auto start = Clock::now();
+        for (;;) {
+            while (XPending(m_dpy)) {
+                XEvent e;
+                XNextEvent(m_dpy, &e);
+                handle(e);
+            }
+            if (done()) return true;
+            const int left = timeoutMs - int(msSince(start));
+            if (left <= 0) return false;
+            pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
+            poll(&fd, 1, std::min(left, 20));
+        }
+    }
+
+    // The first window with this title that has painted, if any.
+    const Window *painted(const std::string &title) const
+    {
+        for (const auto &[id, w] : m_windows)
+            if (w.painted && w.title == title) return &w;
+        return nullptr;
+    }
+
+    ::Window windowTitled(const std::string &title) const
+    {
+        for (const auto &[id, w] : m_windows)
+            if (w.title == title) return id;
+        return 0;
+    }
+
+    std::optional<Clock::time_point> lastDamage() const { return m_lastDamage; }
+
+    // Waits until no window has been damaged for kQuietMs.
+    void settle()
+    {
+        pump(kTimeoutMs, [this] {
+            return !m_lastDamage || std::chrono::duration<double, std::milli>(Clock::now() - *m_lastDamage).count() >= kQuietMs;
+        });
+    }
+
+    // Moves the pointer onto the point first and lets hover repaints pass,
+    // then presses and releases; returns the moment just before the press.
+    Clock::time_point click(::Window window, int x, int y)
+    {
+        int rx = 0, ry = 0;
+        ::Window child;
+        XTranslateCoordinates(m_dpy, window, m_root, x, y, &rx, &ry, &child);
+        XTestFakeMotionEvent(m_dpy, DefaultScreen(m_dpy), rx, ry, CurrentTime);
+        XSync(m_dpy, False);
+        settle();
+        const auto pressed = Clock::now();
+        XTestFakeButtonEvent(m_dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
+        XFlush(m_dpy);
+        return pressed;
+    }
+
+private:
+    void handle(const XEvent &e)
+    {
+        if (e.type == CreateNotify && e.xcreatewindow.parent == m_root && !e.xcreatewindow.override_redirect) {
+            const ::Window id = e.xcreatewindow.window;
+            m_windows[id] = Window{Clock::now(), {}, {}, {}};
+            XSelectInput(m_dpy, id, StructureNotifyMask | PropertyChangeMask);
+            XDamageCreate(m_dpy, id, XDamageReportNonEmpty);
+            m_windows[id].title = title(id);
+        } else if (e.type == MapNotify) {
+            auto it = m_windows.find(e.xmap.window);
+            if (it != m_windows.end() && !it->second.mapped) it->second.mapped = Clock::now();
+        } else if (e.type == PropertyNotify) {
+            auto it = m_windows.find(e.xproperty.window);
+            if (it != m_windows.end() && (e.xproperty.atom == m_netWmName || e.xproperty.atom == XA_WM_NAME))
+                it->second.title = title(e.xproperty.window);
+        } else if (e.type == DestroyNotify) {
+            m_windows.erase(e.xdestroywindow.window);
+        } else if (e.type == m_damageEvent + XDamageNotify) {
+            const auto &d = reinterpret_cast<const XDamageNotifyEvent &>(e);
+            const auto now = Clock::now();
+            m_lastDamage = now;
+            auto it = m_windows.find(d.drawable);
+            if (it != m_windows.end() && !it->second.painted) it->second.painted = now;
+            // Re-arms the report; only the first matters, the rest feed settle().
+            XDamageSubtract(m_dpy, d.damage, None, None);
+        }
+    }
+
+    std::string title(::Window id)
+    {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char *data = nullptr;
+        std::string text;
+        if (XGetWindowProperty(m_dpy, id, m_netWmName, 0, 1024, False, m_utf8, &type, &format, &count,
+                               &after, &data) == Success && data) {
+            text.assign(reinterpret_cast<char *>(data), count);
+            XFree(data);
+        }
+        return text;
+    }
+
+    Display *m_dpy = nullptr;
+    ::Window m_root = 0;
+    int m_damageEvent = 0;
+    Atom m_netWmName = 0, m_utf8 = 0;
+    std::map<::Window, Window> m_windows;
+    std::optional<Clock::time_point> m_lastDamage;
+};
+
+// Peak resident set so far, in KiB; the process must still be alive.
+long peakKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+bool exited(pid_t pid)
+{
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+struct Run {
+    double created = 0, mapped = 0, painted = 0;  // ms from exec
+    long startKiB = 0;
+    double input = 0, scheme = 0;                 // ms from press
+    long screensKiB = 0;
+};
+
+std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
+{
+    x.forget();
+    x.settle();
+    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    const auto started = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) Server::fail("cannot start");
+
+    auto ms = [&](Clock::time_point t) { return std::chrono::duration<double, std::milli>(t - started).count(); };
+    auto failed = [&](const char *what) -> std::optional<Run> {
+        std::fprintf(stderr, "  %s: %s\n", path.c_str(), what);
+        if (!exited(pid)) stop(pid);
+        return std::nullopt;
+    };
+
+    if (!x.pump(kTimeoutMs, [&] { return x.painted(kResultsTitle) || exited(pid); }) || !x.painted(kResultsTitle))
+        return failed("no paint of the results screen");
+    Run run;
+    const Window &results = *x.painted(kResultsTitle);
+    run.created = ms(results.created);
+    run.mapped = results.mapped ? ms(*results.mapped) : 0;
+    run.painted = ms(*results.painted);
+    x.settle();
+    run.startKiB = peakKiB(pid);
+
+    if (screens) {
+        auto pressed = x.click(x.windowTitled(kResultsTitle), kCloseX, kCloseY);
+        if (!x.pump(kTimeoutMs, [&] { return x.painted(kInputTitle) != nullptr; }))
+            return failed("no paint of the input screen after \"Закрыть\"");
+        run.input = std::chrono::duration<double, std::milli>(*x.painted(kInputTitle)->painted - pressed).count();
+        x.settle();
+        pressed = x.click(x.windowTitled(kInputTitle), kSchemeX, kSchemeY);
+        if (!x.pump(kTimeoutMs, [&] { return x.painted(kSchemeTitle) != nullptr; }))
+            return failed("no paint of the scheme screen after \"Основная схема\"");
+        run.scheme = std::chrono::duration<double, std::milli>(*x.painted(kSchemeTitle)->painted - pressed).count();
+        x.settle();
+        run.screensKiB = peakKiB(pid);
+    }
+    stop(pid);
+    return run;
+}
+
+struct Summary {
+    double min = 0, median = 0, max = 0;
+};
+
+Summary summarise(std::vector<double> v)
+{
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {v.front(), median, v.back()};
+}
+
+template <class F> std::vector<double> column(const std::vector<Run> &runs, F f)
+{
+    std::vector<double> v;
+    for (const Run &r : runs) v.push_back(f(r));
+    return v;
+}
+
+void row(const char *name, const Summary &s, const char *unit)
+{
+    std::printf("  %-34s %9.2f %9.2f %9.2f  %s\n", name, s.min, s.median, s.max, unit);
+}
+
+void verdict(const char *name, double ratio, double target)
+{
+    std::printf("  %-44s %6.3f   target <= %.2f   %s\n", name, ratio, target, ratio <= target ? "met" : "MISSED");
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: startup_bench --baseline PATH [--program PATH] [--runs N] [--warmup N]\n");
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string program, baseline;
+    int runs = 15, warmup = 3;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) usage();
+        if (a == "--program") program = argv[++i];
+        else if (a == "--baseline") baseline = argv[++i];
+        else if (a == "--runs") runs = std::atoi(argv[++i]);
+        else if (a == "--warmup") warmup = std::atoi(argv[++i]);
+        else usage();
+    }
+    if (baseline.empty() || runs < 1) usage();
+
+    Server x;
+    if (!x.waitForWindowManager(10000)) Server::fail("no window manager on the display");
+
+    std::vector<Run> programRuns, baselineRuns;
+    int failures = 0;
+    for (int i = 0; i < warmup + runs; ++i) {
+        const bool counted = i >= warmup;
+        if (!program.empty()) {
+            if (auto r = runOnce(x, program, true)) {
+                if (counted) programRuns.push_back(*r);
+            } else {
+                ++failures;
+            }
+        }
+        if (auto r = runOnce(x, baseline, false)) {
+            if (counted) baselineRuns.push_back(*r);
+        } else {
+            ++failures;
+        }
+        std::fprintf(stderr, "\r  %s %d/%d", counted ? "run" : "warm-up", counted ? i - warmup + 1 : i + 1,
+                     counted ? runs : warmup);
+    }
+    std::fprintf(stderr, "\n");
+    if (baselineRuns.empty() || (!program.empty() && programRuns.empty())) Server::fail("no complete run");
+
+    const auto kib = [](long k) { return double(k) / 1024.0; };
+    const Summary bPaint = summarise(column(baselineRuns, [](const Run &r) { return r.painted; }));
+    const Summary bPeak = summarise(column(baselineRuns, [&](const Run &r) { return kib(r.startKiB); }));
+
+    std::printf("%zu runs each after %d warm-up runs, A B A B%s\n", baselineRuns.size(), warmup,
+                failures ? " (some runs failed, see above)" : "");
+    std::printf("  %-34s %9s %9s %9s\n", "", "min", "median", "max");
+    std::printf("Exec to first paint of the results screen\n");
+    if (!programRuns.empty()) {
+        row("program: window created", summarise(column(programRuns, [](const Run &r) { return r.created; })), "ms");
+        row("program: window mapped", summarise(column(programRuns, [](const Run &r) { return r.mapped; })), "ms");
+        row("program: first paint", summarise(column(programRuns, [](const Run &r) { return r.painted; })), "ms");
+    }
+    row("baseline: window created", summarise(column(baselineRuns, [](const Run &r) { return r.created; })), "ms");
+    row("baseline: window mapped", summarise(column(baselineRuns, [](const Run &r) { return r.mapped; })), "ms");
+    row("baseline: first paint", bPaint, "ms");
+    std::printf("Peak resident memory (VmHWM) once the first screen is idle\n");
+    if (!programRuns.empty())
+        row("program", summarise(column(programRuns, [&](const Run &r) { return kib(r.startKiB); })), "MiB");
+    row("baseline", bPeak, "MiB");
+
+    if (programRuns.empty()) return failures ? 1 : 0;
+
+    const Summary pPaint = summarise(column(programRuns, [](const Run &r) { return r.painted; }));
+    const Summary pPeak = summarise(column(programRuns, [&](const Run &r) { return kib(r.startKiB); }));
+    const Summary input = summarise(column(programRuns, [](const Run &r) { return r.input; }));
+    const Summary scheme = summarise(column(programRuns, [](const Run &r) { return r.scheme; }));
+    std::printf("Press to first paint (program)\n");
+    row("input screen (\"Закрыть\")", input, "ms");
+    row("scheme screen (\"Основная схема\")", scheme, "ms");
+    row("peak memory after both screens",
+        summarise(column(programRuns, [&](const Run &r) { return kib(r.screensKiB); })), "MiB");
+    std::printf("Ratios of medians\n");
+    verdict("first paint, program / baseline", pPaint.median / bPaint.median, 1.00);
+    verdict("peak memory at start, program / baseline", pPeak.median / bPeak.median, 1.05);
+    verdict("input screen press / baseline first paint", input.median / bPaint.median, 0.50);
+    verdict("scheme screen press / baseline first paint", scheme.median / bPaint.median, 0.50);
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the program, the bare-window baseline and the benchmarks in Release
+# with the same compiler and flags, runs the core benchmarks, then times
+# start-up and screen openings of the program against the baseline on a
+# private X server.  Not part of the test command.
+#
+#   scripts/bench.sh [--runs N] [--warmup N] [--core-only | --startup-only]
+source "$(dirname "$0")/common.sh"
+
+runs=15 warmup=3 core=1 startup=1
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --runs) runs=$2; shift 2 ;;
+        --warmup) warmup=$2; shift 2 ;;
+        --core-only) startup=0; shift ;;
+        --startup-only) core=0; shift ;;
+        *) echo "unknown option: $1" >&2; exit 2 ;;
+    esac
+done
+
+need_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev \
+    xvfb xauth openbox dbus-daemon
+BUILD="$ROOT/build-bench"
+as_owner cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DGAZ_BUILD_TESTS=OFF -DGAZ_BUILD_BENCH=ON >/dev/null
+as_owner cmake --build "$BUILD"
+
+if [ $core -eq 1 ]; then
+    echo
+    echo "== Core =="
+    "$BUILD/bench/core_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true
+fi
+
+if [ $startup -eq 1 ]; then
+    echo
+    echo "== Start-up and screen openings =="
+    args=(--baseline "$BUILD/bench/baseline_window" --runs "$runs" --warmup "$warmup")
+    if [ -x "$BUILD/ui/gazoraschet" ]; then
+        args+=(--program "$BUILD/ui/gazoraschet")
+    else
+        echo "(no program built yet: the baseline alone)"
+    fi
+    exec bash "$ROOT/bench/x_session.sh" "$BUILD/bench/startup_bench" "${args[@]}"
+fi
