@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs inside an X display: starts the program through its installed menu entry,
+# as a desktop menu would, waits for its first window and ends it again.
+# Usage: start_check.sh DESKTOP_FILE PROGRAM WINDOW_TITLE
+set -euo pipefail
+entry=$1 program=$2 title=$3
+
+gio launch "$entry"
+
+# A bound on waiting, not a measure of speed: a program that never maps its
+# window must fail the check instead of hanging it.
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) || true
+if [ -z "$wid" ]; then
+    echo "start check: no visible window \"$title\" appeared" >&2
+    exit 1
+fi
+
+pid=$(xdotool getwindowpid "$wid")
+exe=$(readlink "/proc/$pid/exe")
+if [ "$exe" != "$program" ]; then
+    echo "start check: the window belongs to $exe, not to $program" >&2
+    kill "$pid"
+    exit 1
+fi
+
+# Menus and task bars tie the window to its entry through WM_CLASS.
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$entry")
+if ! xprop -id "$wid" WM_CLASS | grep -q "\"$wmclass\""; then
+    echo "start check: WM_CLASS $(xprop -id "$wid" WM_CLASS) does not match StartupWMClass=$wmclass" >&2
+    kill "$pid"
+    exit 1
+fi
+
+echo "start check: $program (pid $pid) shows window $wid \"$title\""
+xwininfo -id "$wid" | grep -E 'Width|Height|Map State'
+
+# The program is not a child of this shell (the launcher started it), so wait
+# for it through /proc, where it may linger as a zombie until someone reaps it.
+kill "$pid"
+for _ in $(seq 100); do
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) || true
+    case "$state" in ''|Z) exit 0 ;; esac
+    sleep 0.1
+done
+echo "start check: $program (pid $pid) did not end on SIGTERM" >&2
+kill -KILL "$pid"
+exit 1
