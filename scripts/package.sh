@@ -8,7 +8,7 @@ FIRST_WINDOW="РЕЗУЛЬТАТЫ РАСЧЕТА"
 BUILD="$ROOT/build-pkg"
 
 need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream \
-    xvfb xauth x11-utils xdotool libglib2.0-bin
+    man-db xvfb xauth x11-utils xdotool libglib2.0-bin
 
 fail() { echo "package: $*" >&2; exit 1; }
 
@@ -32,10 +32,12 @@ dpkg-deb -x "$deb" "$tree"
 desktop="$tree/usr/share/applications/$APP_ID.desktop"
 metainfo="$tree/usr/share/metainfo/$APP_ID.metainfo.xml"
 icon="$tree/usr/share/icons/hicolor/64x64/apps/$APP_ID.png"
-for f in "$tree/usr/bin/gazoraschet" "$desktop" "$metainfo" "$icon" "$tree/usr/share/doc/gazoraschet/copyright"; do
+doc="$tree/usr/share/doc/gazoraschet"
+for f in "$tree/usr/bin/gazoraschet" "$desktop" "$metainfo" "$icon" "$doc/copyright" "$doc/changelog.gz" \
+    "$tree/usr/share/man/man1/gazoraschet.1.gz" "$tree/usr/share/man/ru/man1/gazoraschet.1.gz"; do
     [ -f "$f" ] || fail "missing from the package: ${f#"$tree"}"
 done
-stray=$(cd "$tree" && find . -type f | grep -Ev '^\./usr/(bin/gazoraschet|share/(applications|metainfo|icons/hicolor|doc/gazoraschet)/)' || true)
+stray=$(cd "$tree" && find . -type f | grep -Ev '^\./usr/(bin/gazoraschet$|share/(applications|metainfo|icons/hicolor|doc/gazoraschet|man(/ru)?/man1)/)' || true)
 [ -z "$stray" ] || fail "unexpected files in the package: $stray"
 
 # desktop-file-validate exits 0 on warnings and hints; take none.
@@ -56,6 +58,13 @@ file -b "$icon" | grep -q '^PNG image data, 64 x 64,' || fail "icon is not a 64x
 version=$(dpkg-deb -f "$deb" Version)
 latest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$latest" = "$version" ] || fail "newest metainfo release is $latest, the package is $version: add a <release>"
+zcat "$doc/changelog.gz" > "$work/changelog"
+logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version) || fail "the changelog does not parse"
+[ "$logged" = "$version" ] || fail "newest changelog entry is $logged, the package is $version: add an entry"
+for page in "$tree"/usr/share/man/man1/gazoraschet.1.gz "$tree"/usr/share/man/ru/man1/gazoraschet.1.gz; do
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man ${page#"$tree"}: $out"
+    [ -z "$out" ] || fail "man ${page#"$tree"}: $out"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6; do
     grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
