@@ -25,7 +25,6 @@ void Screen::open()
         m_shownBefore = true;
         showMaximized();
     }
-    raise();
     activateWindow();
 }
 

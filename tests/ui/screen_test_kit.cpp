@@ -1,0 +1,177 @@
+#include "screen_test_kit.h"
+
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+namespace uitest {
+
+namespace {
+// Long enough for any machine to put a box up; it only matters when a test is broken.
+constexpr int kWatchdogMs = 60'000;
+} // namespace
+
+ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
+{
+    m_poll.setInterval(5);
+    connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::poll);
+    m_poll.start();
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, &ModalAnswerer::bark);
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+QStringList ModalAnswerer::texts() const
+{
+    QStringList all;
+    for (const Message &m : m_messages)
+        all << m.text;
+    return all;
+}
+
+void ModalAnswerer::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal) {
+        m_watchdog.stop();
+        return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    // Anything else modal, or a box that did not go away when answered.
+    if (!box || !box->isVisible() || box == m_answered) {
+        if (!m_watchdog.isActive())
+            m_watchdog.start(kWatchdogMs);
+        return;
+    }
+    m_watchdog.stop();
+    Message m{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+              box->windowModality()};
+    m_messages << m;
+    m_answered = box;
+    if (onMessage)
+        onMessage(m);
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        box->done(0);
+}
+
+void ModalAnswerer::bark()
+{
+    m_watchdogFired = true;
+    while (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
+}
+
+std::unique_ptr<ui::ScreenFlow> startedFlow()
+{
+    auto flow = std::make_unique<ui::ScreenFlow>();
+    flow->start();
+    return flow;
+}
+
+ui::Screen *screenNamed(ui::ScreenFlow &flow, const QString &name)
+{
+    if (name == u"Form1")
+        return flow.form1();
+    if (name == u"Form2")
+        return flow.form2();
+    if (name == u"Form3")
+        return flow.form3();
+    return nullptr;
+}
+
+QWidget *control(ui::ScreenFlow &flow, const QString &screenDotControl)
+{
+    const QStringList parts = screenDotControl.split(u'.');
+    ui::Screen *screen = parts.size() == 2 ? screenNamed(flow, parts[0]) : nullptr;
+    return screen ? screen->findChild<QWidget *>(parts[1]) : nullptr;
+}
+
+QLabel *label(ui::ScreenFlow &flow, const QString &name)
+{
+    return qobject_cast<QLabel *>(control(flow, name));
+}
+
+QLineEdit *field(ui::ScreenFlow &flow, const QString &name)
+{
+    return qobject_cast<QLineEdit *>(control(flow, name));
+}
+
+QPushButton *button(ui::ScreenFlow &flow, const QString &name)
+{
+    return qobject_cast<QPushButton *>(control(flow, name));
+}
+
+QString caption(ui::ScreenFlow &flow, const QString &name)
+{
+    QLabel *l = label(flow, name);
+    return l ? l->text() : QStringLiteral("<no label %1>").arg(name);
+}
+
+void press(ui::ScreenFlow &flow, const QString &name)
+{
+    if (QPushButton *b = button(flow, name))
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void type(ui::ScreenFlow &flow, const QString &name, const QString &text)
+{
+    QLineEdit *edit = field(flow, name);
+    if (!edit)
+        return;
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+bool run(ui::ScreenFlow &flow, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const qsizetype eq = step.indexOf(u'=');
+        if (eq >= 0) {
+            const QString name = step.left(eq);
+            if (!field(flow, name)) {
+                QTest::qFail(qPrintable(QStringLiteral("no field ") + name), __FILE__, __LINE__);
+                return false;
+            }
+            type(flow, name, step.mid(eq + 1));
+        } else {
+            QPushButton *b = button(flow, step);
+            if (!b || !b->isVisible()) {
+                QTest::qFail(qPrintable(QStringLiteral("no visible button ") + step), __FILE__, __LINE__);
+                return false;
+            }
+            press(flow, step);
+        }
+    }
+    return true;
+}
+
+QStringList visibleScreens(ui::ScreenFlow &flow)
+{
+    QStringList names;
+    for (const char *name : {"Form1", "Form2", "Form3"}) {
+        ui::Screen *s = screenNamed(flow, QString::fromLatin1(name));
+        if (s && s->isVisible())
+            names << QString::fromLatin1(name);
+    }
+    return names;
+}
+
+QString regional(QString commaText)
+{
+    return commaText.replace(u',', QLocale::system().decimalPoint());
+}
+
+} // namespace uitest

@@ -1,0 +1,88 @@
+// Driving the real screens from a test: presses and typing as a user does
+// them, the section messages answered as they come, and a watchdog that
+// fails a test instead of letting it hang at a modal box.
+#pragma once
+
+#include "ui/screen_flow.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace uitest {
+
+// What a modal message box showed when it was answered.
+struct Message {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+// Answers every modal message box with its OK button, as soon as it is up.
+// Lets the test look at the screens while each box is open. If a box cannot
+// be answered for a long time, closes whatever is modal and records that,
+// so the test fails at its check instead of hanging.
+class ModalAnswerer : public QObject {
+    Q_OBJECT
+public:
+    explicit ModalAnswerer(QObject *parent = nullptr);
+    ~ModalAnswerer() override;
+
+    // Called while the box is still open, with the message it shows.
+    std::function<void(const Message &)> onMessage;
+
+    const QList<Message> &messages() const { return m_messages; }
+    QStringList texts() const;
+    bool watchdogFired() const { return m_watchdogFired; }
+
+private:
+    void poll();
+    void bark();
+
+    QTimer m_poll;
+    QTimer m_watchdog;
+    QList<Message> m_messages;
+    QPointer<QMessageBox> m_answered;
+    bool m_watchdogFired = false;
+};
+
+// A fresh program state: a flow that has started, with the results screen up.
+std::unique_ptr<ui::ScreenFlow> startedFlow();
+
+ui::Screen *screenNamed(ui::ScreenFlow &flow, const QString &name);
+QWidget *control(ui::ScreenFlow &flow, const QString &screenDotControl);
+QLabel *label(ui::ScreenFlow &flow, const QString &screenDotControl);
+QLineEdit *field(ui::ScreenFlow &flow, const QString &screenDotControl);
+QPushButton *button(ui::ScreenFlow &flow, const QString &screenDotControl);
+QString caption(ui::ScreenFlow &flow, const QString &screenDotControl);
+
+// Clicks the button with the mouse.
+void press(ui::ScreenFlow &flow, const QString &screenDotButton);
+// Replaces the field's text by typing: select all, then the new keys.
+void type(ui::ScreenFlow &flow, const QString &screenDotField, const QString &text);
+
+// Runs steps of a little script, one per string:
+//   "Form1.Command1"       press that button
+//   "Form1.Text8=12"       type 12 into that field (an empty right side clears it)
+// Returns false (with a test failure) if a step names nothing.
+bool run(ui::ScreenFlow &flow, const QStringList &steps);
+
+// Names of the screens now visible, in the order Form1, Form2, Form3.
+QStringList visibleScreens(ui::ScreenFlow &flow);
+
+// The caption as it reads under the system locale: commas of the written
+// expectation become the regional separator.
+QString regional(QString commaText);
+
+} // namespace uitest
