@@ -17,6 +17,9 @@ namespace {
 
 namespace ex = exhauster;
 
+// The power curve spans the open-vane curve's working range.
+constexpr double kPowerEnd = ex::kCurveEnd * ex::kBestFlow;
+
 constexpr int kWidth = 434;
 constexpr int kHeight = 450;
 
@@ -127,8 +130,7 @@ QPainterPath vaneCurve(double vane)
     QPainterPath path;
     constexpr int steps = 80;
     for (int i = 0; i <= steps; ++i) {
-        // Drawn over the working range, 0.3 to 1.7 of the best flow.
-        const double x = 0.3 + 1.4 * i / steps;
+        const double x = ex::kCurveStart + (ex::kCurveEnd - ex::kCurveStart) * i / steps;
         const double q = x * ex::kBestFlow * ex::bestFlowFactor(vane);
         const QPointF pt = onChart(q, ex::pressure(q, vane));
         if (i == 0)
@@ -139,18 +141,12 @@ QPainterPath vaneCurve(double vane)
     return path;
 }
 
-// Vane angle at which the peak efficiency falls to `level`.
-double lastVaneFor(double level)
-{
-    return ex::kMaxVaneAngle * std::sqrt((0.85 - level) / 0.40);
-}
-
 // The contour of one efficiency: where each vane curve reaches `level`, on
 // the low-flow side from the open curve down to the tip, and back up on the
 // high-flow side.
 QPainterPath efficiencyContour(double level)
 {
-    const double tip = lastVaneFor(level);
+    const double tip = ex::vaneAtPeakEfficiency(level);
     constexpr int steps = 60;
     QList<QPointF> low, high;
     for (int i = 0; i <= steps; ++i) {
@@ -174,7 +170,7 @@ QPainterPath efficiencyContour(double level)
 // A point on the high-flow side of a contour, where the curves stand apart.
 QPointF contourLabelPoint(double level, double share)
 {
-    const double vane = lastVaneFor(level) * share;
+    const double vane = ex::vaneAtPeakEfficiency(level) * share;
     const double ratio = 1.0 - level / ex::peakEfficiency(vane);
     const double q = ex::kBestFlow * ex::bestFlowFactor(vane) * (1.0 + std::sqrt(ratio));
     return onChart(q, ex::pressure(q, vane));
@@ -269,7 +265,7 @@ QImage drawExhausterChart()
     {
         QPainterPath power;
         for (int i = 0; i <= 70; ++i) {
-            const double q = 136.0 * i / 70;
+            const double q = kPowerEnd * i / 70;
             const QPointF pt(xOf(q), yOfPower(ex::openPower(q)));
             if (i == 0)
                 power.moveTo(pt);
@@ -291,7 +287,7 @@ QImage drawExhausterChart()
     p.setFont(numbers);
     p.setPen(kInk);
     for (int vane = 0; vane <= 70; vane += 10) {
-        const double q = 1.7 * ex::kBestFlow * ex::bestFlowFactor(vane);
+        const double q = ex::kCurveEnd * ex::kBestFlow * ex::bestFlowFactor(vane);
         const QPointF end = onChart(q, ex::pressure(q, vane));
         textAt(p, end + QPointF(1, 3), QStringLiteral("%1°").arg(vane),
                Qt::AlignHCenter | Qt::AlignTop);
@@ -311,7 +307,7 @@ QImage drawExhausterChart()
 
     p.setPen(kPower);
     {
-        const QPointF end(xOf(136), yOfPower(ex::openPower(136)));
+        const QPointF end(xOf(kPowerEnd), yOfPower(ex::openPower(kPowerEnd)));
         textAt(p, end + QPointF(-2, -4), "N (0°)", Qt::AlignRight | Qt::AlignBottom);
     }
 

@@ -35,6 +35,17 @@ inline double peakEfficiency(double vaneDegrees)
     return 0.85 - 0.40 * a * a;
 }
 
+// Vane angle at which the peak efficiency has fallen to `level`: the tip of
+// that efficiency's contour.
+inline double vaneAtPeakEfficiency(double level)
+{
+    return kMaxVaneAngle * std::sqrt((0.85 - level) / 0.40);
+}
+
+// Each vane curve is drawn over this working range of relative flow.
+constexpr double kCurveStart = 0.3;
+constexpr double kCurveEnd = 1.7;
+
 // Flow relative to the best flow at this vane angle.
 inline double relativeFlow(double q, double vaneDegrees)
 {
