@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs inside an X display: starts the program through its installed menu entry,
 # as a desktop menu would, waits for its first window and ends it again.
-# Usage: start_check.sh DESKTOP_FILE PROGRAM WINDOW_TITLE
+# Usage: start_check.sh DESKTOP_FILE PROGRAM WINDOW_TITLE [MAPPED_FILES_OUT]
+# MAPPED_FILES_OUT receives every file the running program has mapped (its
+# libraries, Qt plugins and fonts), so that the caller can check who ships them.
 set -euo pipefail
-entry=$1 program=$2 title=$3
+entry=$1 program=$2 title=$3 mapped_out=${4:-}
 
 gio launch "$entry"
 
@@ -29,6 +31,10 @@ if ! xprop -id "$wid" WM_CLASS | grep -q "\"$wmclass\""; then
     echo "start check: WM_CLASS $(xprop -id "$wid" WM_CLASS) does not match StartupWMClass=$wmclass" >&2
     kill "$pid"
     exit 1
+fi
+
+if [ -n "$mapped_out" ]; then
+    awk '$6 ~ /^\// {print $6}' "/proc/$pid/maps" | sort -u > "$mapped_out"
 fi
 
 echo "start check: $program (pid $pid) shows window $wid \"$title\""

@@ -79,8 +79,30 @@ installed_entry=/usr/share/applications/$APP_ID.desktop
 [ -x /usr/bin/gazoraschet ] && [ -f "$installed_entry" ] || fail "the installed package lacks its program or menu entry"
 
 echo "== start from the menu entry"
-as_owner xvfb-run -a bash "$ROOT/packaging/start_check.sh" "$installed_entry" /usr/bin/gazoraschet "$FIRST_WINDOW" \
+mapped="$work/mapped"
+as_owner xvfb-run -a bash "$ROOT/packaging/start_check.sh" "$installed_entry" /usr/bin/gazoraschet "$FIRST_WINDOW" "$mapped" \
     || fail "the installed program did not show its first window"
+
+# Every library, plugin and font that the running program loaded must come from
+# a package that its Depends pull in, or a fresh machine could lack it.
+echo "== loaded files against the dependency closure"
+closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts \
+    --no-breaks --no-replaces --no-enhances gazoraschet | grep -v '^ ' | sort -u)
+# Qt's xcb plugin opens libXcursor (and with it libXrender) only when present,
+# for themed cursors, and runs without it.
+closure+=$'\nlibxcursor1\nlibxrender1'
+missing=()
+while read -r f; do
+    case "$f" in /usr/lib/locale/*|/var/cache/*|/tmp/*|/dev/*|/memfd:*) continue ;; esac
+    # Merged /usr: dpkg may know the file under /lib.
+    owners=$(dpkg-query -S "$f" 2>/dev/null || dpkg-query -S "${f#/usr}" 2>/dev/null) || owners=
+    owners=$(sed 's/: .*//; s/, /\n/g; s/:[a-z0-9]*$//' <<<"$owners" | sort -u)
+    if [ -z "$owners" ] || ! grep -qxFf <(echo "$owners") <<<"$closure"; then
+        missing+=("$f (${owners:-no package})")
+    fi
+done < "$mapped"
+[ ${#missing[@]} -eq 0 ] || fail "loaded from outside the Depends closure: ${missing[*]}"
+echo "ok: $(wc -l < "$mapped") mapped files, all from the dependency closure"
 
 echo "== apt-get remove"
 as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q gazoraschet
