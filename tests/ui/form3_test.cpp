@@ -1,0 +1,173 @@
+// The results screen: placeholders at start, the banner that grows inside a
+// box that never does, the picture box over the wide slots, and focus.
+#include "screen_test_kit.h"
+
+#include "ui/form3.h"
+#include "ui/picture_box.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+
+using namespace uitest;
+
+class Form3Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void placeholdersAtStart();
+    void bannerWrapsInsideItsBox();
+    void separatorWritesWhileHidden();
+    void pictureBoxCoversTheRightEnds_data();
+    void pictureBoxCoversTheRightEnds();
+    void headerStartsLeftOfTheWindow();
+    void focusRing();
+    void looks_data();
+    void looks();
+
+private:
+    ui::Form3 *form() const { return m_flow->form3(); }
+    std::unique_ptr<ui::ScreenFlow> m_flow;
+};
+
+void Form3Test::init()
+{
+    m_flow = startedFlow();
+}
+
+void Form3Test::cleanup()
+{
+    m_flow.reset();
+    QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_qs + w->objectName()));
+}
+
+void Form3Test::placeholdersAtStart()
+{
+    QStringList shown;
+    for (const char *name : {"Label3", "Label4", "Label7", "Label8", "Label12", "Label13",
+                             "Label16", "Label17", "Label20", "Label31", "Label23", "Label24",
+                             "Label26", "Label27", "Label30"})
+        shown << form()->control<QLabel>(name)->text();
+    QCOMPARE(shown, (QStringList{"Re", "lamda", "напор", "1", "2", "3", "4", "сум", "zapas", "L31",
+                                 "DHS1", "DHS2", "DHS2_сопло", "DHS3", "DHS4"}));
+    QCOMPARE(form()->control<QLabel>("Label21")->text(),
+             u"Сопротивления сепаратора (расчитываются по температуре выхода"_qs);
+    QVERIFY(!form()->testAttribute(Qt::WA_SetWindowIcon));   // no icon of its own
+}
+
+void Form3Test::bannerWrapsInsideItsBox()
+{
+    auto *banner = form()->control<QLabel>("Label1");
+    const QSize box = banner->size();
+    QVERIFY(run(*m_flow, {"Form3.Command1"}));
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(run(*m_flow, {"Form1.Command1", "Form3.Command1", "Form1.Command3", "Form2.Command1"}));
+    QVERIFY(run(*m_flow, {"Form1.Command1"}));
+
+    // Thirteen calculations and twelve openings: wrapped onto more lines than the box shows.
+    QCOMPARE(banner->text().count(u"Дымосос"), 13);
+    QCOMPARE(banner->size(), box);
+    QVERIFY(banner->wordWrap());
+    QVERIFY(banner->heightForWidth(box.width()) > 2 * box.height());
+    QCOMPARE(banner->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    // Assistive tools read the whole caption.
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(banner);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), banner->text());
+}
+
+void Form3Test::separatorWritesWhileHidden()
+{
+    ModalAnswerer answerer;
+    QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Text14=0.75", "Form1.Command4"}));
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(form()->control<QLabel>("Label31")->text(), regional("0,75"));
+    QCOMPARE(form()->control<QLabel>("Label23")->text(), u"DHS1"_qs);
+    QVERIFY(run(*m_flow, {"Form1.Command1"}));
+    QCOMPARE(form()->control<QLabel>("Label31")->text(), regional("0,75"));
+    QVERIFY(!answerer.watchdogFired());
+}
+
+void Form3Test::pictureBoxCoversTheRightEnds_data()
+{
+    // The box begins at 7920 twips (pixel 528): the wide slots and the two
+    // headers run under it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lastVisibleX");
+    QTest::newRow("Re") << "Label3" << 527;
+    QTest::newRow("lamda") << "Label4" << 527;
+    QTest::newRow("напор") << "Label7" << 527;
+    QTest::newRow("main-line header") << "Label10" << 527;
+    QTest::newRow("separator header") << "Label21" << 527;
+}
+
+void Form3Test::pictureBoxCoversTheRightEnds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lastVisibleX);
+    auto *l = form()->control<QLabel>(qPrintable(name));
+    const int y = l->geometry().center().y();
+    QCOMPARE(form()->childAt(lastVisibleX, y), l);
+    QCOMPARE(form()->childAt(lastVisibleX + 1, y)->objectName(), u"Picture1"_qs);
+    QVERIFY(l->geometry().right() > lastVisibleX);
+}
+
+void Form3Test::headerStartsLeftOfTheWindow()
+{
+    // Left -360 twips: its caption is centred on the whole label, part of which is outside.
+    auto *header = form()->control<QLabel>("Label10");
+    QCOMPARE(header->geometry(), QRect(-24, 168, 553, 25));
+    QCOMPARE(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void Form3Test::focusRing()
+{
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+}
+
+void Form3Test::looks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("header") << "Label1" << QColor(255, 255, 0) << QColor(255, 0, 0) << true << true << true;
+    QTest::newRow("row title") << "Label18" << QColor(0, 255, 255) << QColor(0, 0, 255) << false << false << false;
+    QTest::newRow("value slot") << "Label31" << QColor(128, 255, 255) << QColor(0, 0, 255) << false << false << false;
+}
+
+void Form3Test::looks()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, framed);
+    auto *l = form()->control<QLabel>(qPrintable(name));
+    QVERIFY(l->autoFillBackground());
+    QCOMPARE(l->palette().color(QPalette::Window), back);
+    QCOMPARE(l->palette().color(QPalette::WindowText), text);
+    const QFontInfo font(l->font());
+    QCOMPARE(font.family(), u"Liberation Serif"_qs);
+    QCOMPARE(l->font().pointSizeF(), 15.75);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(l->frameWidth() > 0, framed);
+}
+
+QTEST_MAIN(Form3Test)
+#include "form3_test.moc"
