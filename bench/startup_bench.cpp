@@ -23,9 +23,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -142,7 +144,12 @@ public:
         return 0;
     }
 
-    std::optional<Clock::time_point> lastDamage() const { return m_lastDamage; }
+    std::pair<int, int> size(::Window window)
+    {
+        XWindowAttributes a{};
+        if (!window || !XGetWindowAttributes(m_dpy, window, &a)) return {0, 0};
+        return {a.width, a.height};
+    }
 
     // Waits until no window has been damaged for kQuietMs.
     void settle()
@@ -152,9 +159,9 @@ public:
         });
     }
 
-    // Moves the pointer onto the point first and lets hover repaints pass,
-    // then presses and releases; returns the moment just before the press.
-    Clock::time_point click(::Window window, int x, int y)
+    // Puts the pointer on the point and lets hover repaints pass, so that
+    // the press that follows times the press alone.
+    void hover(::Window window, int x, int y)
     {
         int rx = 0, ry = 0;
         ::Window child;
@@ -162,6 +169,11 @@ public:
         XTestFakeMotionEvent(m_dpy, DefaultScreen(m_dpy), rx, ry, CurrentTime);
         XSync(m_dpy, False);
         settle();
+    }
+
+    // Presses and releases the first button; returns the moment just before.
+    Clock::time_point click()
+    {
         const auto pressed = Clock::now();
         XTestFakeButtonEvent(m_dpy, 1, True, CurrentTime);
         XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
@@ -231,6 +243,37 @@ long peakKiB(pid_t pid)
     return -1;
 }
 
+// CPU time of all the process's threads so far, in ms: far steadier than
+// wall time on a busy machine, and it says whether a difference is work done.
+double cpuMs(pid_t pid)
+{
+    double ns = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (dirent *e = readdir(dir)) {
+            if (e->d_name[0] == '.') continue;
+            std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
+            double onCpu = 0;
+            if (stat >> onCpu) ns += onCpu;
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
+}
+
+// The files the process has mapped: shared libraries, plugins, fonts.
+std::set<std::string> mappedFiles(pid_t pid)
+{
+    std::set<std::string> files;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos) files.insert(line.substr(slash));
+    }
+    return files;
+}
+
 void stop(pid_t pid)
 {
     kill(pid, SIGTERM);
@@ -253,6 +296,11 @@ struct Run {
     long startKiB = 0;
     double input = 0, scheme = 0;                 // ms from press
     long screensKiB = 0;
+    std::pair<int, int> size;                     // the results screen's client area
+    double startCpu = 0;                          // ms of CPU until the first screen is idle
+    std::set<std::string> files;                  // mapped once the first screen is idle
+    std::set<std::string> screensFiles;           // mapped once the scheme screen is idle
+    double inputCpu = 0, schemeCpu = 0;           // ms of CPU from press to idle
 };
 
 std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
@@ -280,19 +328,29 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
     run.painted = ms(*results.painted);
     x.settle();
     run.startKiB = peakKiB(pid);
+    run.size = x.size(x.windowTitled(kResultsTitle));
+    run.startCpu = cpuMs(pid);
+    run.files = mappedFiles(pid);
 
     if (screens) {
-        auto pressed = x.click(x.windowTitled(kResultsTitle), kCloseX, kCloseY);
+        x.hover(x.windowTitled(kResultsTitle), kCloseX, kCloseY);
+        double cpu = cpuMs(pid);
+        auto pressed = x.click();
         if (!x.pump(kTimeoutMs, [&] { return x.painted(kInputTitle) != nullptr; }))
             return failed("no paint of the input screen after \"Закрыть\"");
         run.input = std::chrono::duration<double, std::milli>(*x.painted(kInputTitle)->painted - pressed).count();
         x.settle();
-        pressed = x.click(x.windowTitled(kInputTitle), kSchemeX, kSchemeY);
+        run.inputCpu = cpuMs(pid) - cpu;
+        x.hover(x.windowTitled(kInputTitle), kSchemeX, kSchemeY);
+        cpu = cpuMs(pid);
+        pressed = x.click();
         if (!x.pump(kTimeoutMs, [&] { return x.painted(kSchemeTitle) != nullptr; }))
             return failed("no paint of the scheme screen after \"Основная схема\"");
         run.scheme = std::chrono::duration<double, std::milli>(*x.painted(kSchemeTitle)->painted - pressed).count();
         x.settle();
+        run.schemeCpu = cpuMs(pid) - cpu;
         run.screensKiB = peakKiB(pid);
+        run.screensFiles = mappedFiles(pid);
     }
     stop(pid);
     return run;
@@ -318,14 +376,25 @@ template <class F> std::vector<double> column(const std::vector<Run> &runs, F f)
     return v;
 }
 
+// Pads to a width in characters, not bytes: the names hold Cyrillic.
+std::string padded(const char *text, std::size_t width)
+{
+    std::string s = text;
+    std::size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    if (chars < width) s.append(width - chars, ' ');
+    return s;
+}
+
 void row(const char *name, const Summary &s, const char *unit)
 {
-    std::printf("  %-34s %9.2f %9.2f %9.2f  %s\n", name, s.min, s.median, s.max, unit);
+    std::printf("  %s %9.2f %9.2f %9.2f  %s\n", padded(name, 34).c_str(), s.min, s.median, s.max, unit);
 }
 
 void verdict(const char *name, double ratio, double target)
 {
-    std::printf("  %-44s %6.3f   target <= %.2f   %s\n", name, ratio, target, ratio <= target ? "met" : "MISSED");
+    std::printf("  %s %6.3f   target <= %.2f   %s\n", padded(name, 44).c_str(), ratio, target,
+                ratio <= target ? "met" : "MISSED");
 }
 
 void usage()
@@ -392,12 +461,33 @@ int main(int argc, char **argv)
     row("baseline: window created", summarise(column(baselineRuns, [](const Run &r) { return r.created; })), "ms");
     row("baseline: window mapped", summarise(column(baselineRuns, [](const Run &r) { return r.mapped; })), "ms");
     row("baseline: first paint", bPaint, "ms");
+    std::printf("CPU time until the first screen is idle\n");
+    if (!programRuns.empty())
+        row("program", summarise(column(programRuns, [](const Run &r) { return r.startCpu; })), "ms");
+    row("baseline", summarise(column(baselineRuns, [](const Run &r) { return r.startCpu; })), "ms");
     std::printf("Peak resident memory (VmHWM) once the first screen is idle\n");
     if (!programRuns.empty())
         row("program", summarise(column(programRuns, [&](const Run &r) { return kib(r.startKiB); })), "MiB");
     row("baseline", bPeak, "MiB");
 
+    // Maximized under the window manager: the whole screen less the title bar.
+    std::printf("Results screen client area: baseline %dx%d", baselineRuns.back().size.first,
+                baselineRuns.back().size.second);
+    if (!programRuns.empty())
+        std::printf(", program %dx%d", programRuns.back().size.first, programRuns.back().size.second);
+    std::printf("\n");
+
     if (programRuns.empty()) return failures ? 1 : 0;
+
+    // What one loads at start that the other does not (plugins, fonts, libraries).
+    const auto &pf = programRuns.back().files, &bf = baselineRuns.back().files;
+    std::printf("Files mapped at start: program %zu, baseline %zu\n", pf.size(), bf.size());
+    for (const auto &f : pf)
+        if (!bf.count(f)) std::printf("  program only:  %s\n", f.c_str());
+    for (const auto &f : bf)
+        if (!pf.count(f)) std::printf("  baseline only: %s\n", f.c_str());
+    for (const auto &f : programRuns.back().screensFiles)
+        if (!pf.count(f)) std::printf("  program, once the other screens are open: %s\n", f.c_str());
 
     const Summary pPaint = summarise(column(programRuns, [](const Run &r) { return r.painted; }));
     const Summary pPeak = summarise(column(programRuns, [&](const Run &r) { return kib(r.startKiB); }));
@@ -406,6 +496,8 @@ int main(int argc, char **argv)
     std::printf("Press to first paint (program)\n");
     row("input screen (\"Закрыть\")", input, "ms");
     row("scheme screen (\"Основная схема\")", scheme, "ms");
+    row("CPU, input screen: press to idle", summarise(column(programRuns, [](const Run &r) { return r.inputCpu; })), "ms");
+    row("CPU, scheme screen: press to idle", summarise(column(programRuns, [](const Run &r) { return r.schemeCpu; })), "ms");
     row("peak memory after both screens",
         summarise(column(programRuns, [&](const Run &r) { return kib(r.screensKiB); })), "MiB");
     std::printf("Ratios of medians\n");

@@ -38,4 +38,4 @@ dbus-run-session -- bash -c '
     kill $wm 2>/dev/null
     wait $wm 2>/dev/null
     exit $status
-' x_session "$@"
+' x_session "$@" 2> >(grep --line-buffered -v "Failed to set fd limit" >&2)
