@@ -12,6 +12,32 @@ need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream 
 
 fail() { echo "package: $*" >&2; exit 1; }
 
+# The packages that installing $1 brings onto a fresh machine: Depends and
+# Pre-Depends followed recursively, taking of each "a | b" only the first
+# choice, as apt does when none is installed yet (a later choice that merely
+# happens to be on this machine must not count).
+depends_closure() {
+    local seen=" $1 " frontier=("$1") next p
+    while [ ${#frontier[@]} -gt 0 ]; do
+        mapfile -t next < <(apt-cache depends --no-recommends --no-suggests --no-conflicts \
+                --no-breaks --no-replaces --no-enhances "${frontier[@]}" | awk '
+            /^[^ ]/ { prev_alt = 0; virtual = 0; next }
+            /^ [ |][A-Za-z]*Depends: / {
+                first = !prev_alt
+                prev_alt = substr($0, 2, 1) == "|"
+                virtual = first && $2 ~ /^</
+                if (first && !virtual) print $2
+                next
+            }
+            /^    / { if (virtual) { print $1; virtual = 0 } }' | sort -u)
+        frontier=()
+        for p in "${next[@]}"; do
+            case "$seen" in *" $p "*) ;; *) seen+="$p "; frontier+=("$p") ;; esac
+        done
+    done
+    tr ' ' '\n' <<<"$seen" | grep .
+}
+
 as_owner cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAZ_BUILD_TESTS=OFF
 as_owner cmake --build "$BUILD"
 rm -f "$BUILD"/*.deb
@@ -86,8 +112,7 @@ as_owner xvfb-run -a bash "$ROOT/packaging/start_check.sh" "$installed_entry" /u
 # Every library, plugin and font that the running program loaded must come from
 # a package that its Depends pull in, or a fresh machine could lack it.
 echo "== loaded files against the dependency closure"
-closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts \
-    --no-breaks --no-replaces --no-enhances gazoraschet | grep -v '^ ' | sort -u)
+closure=$(depends_closure gazoraschet)
 # Qt's xcb plugin opens libXcursor (and with it libXrender) only when present,
 # for themed cursors, and runs without it.
 closure+=$'\nlibxcursor1\nlibxrender1'
