@@ -431,7 +431,7 @@ QImage drawInstallationPlan()
     // Site: road, railway, the wall strip and the buildings.
     drawRoad(p);
     constexpr double railY = 560;
-    drawRailway(p, railY, 0, 280);
+    drawRailway(p, railY, 0, 258);
 
     p.setPen(pen(kInk, weight::normal));
     p.setBrush(Qt::white);
@@ -489,16 +489,28 @@ QImage drawInstallationPlan()
               QPointF(16, 0), "L2 = 55 м");
     dimension(p, QPointF(kHeaderX, kInletTopY - 6), QPointF(kColumnX, kInletTopY - 6),
               QPointF(0, -14), "L3 = 28 м");
-    dimension(p, QPointF(kColumnX + 8, kFoot), QPointF(kColumnX + 8, outletY - 8),
-              QPointF(26, 0), "18 м");
-    // Measured above the exhauster's casing, which rises above the duct.
-    dimension(p, QPointF(kColumnX, outletY - 8), QPointF(kExhauster.x(), outletY - 8),
-              QPointF(0, -42), "24 м");
-    dimension(p, QPointF(kExhauster.x(), outletY - 42), QPointF(kChimneyX, outletY - 42),
-              QPointF(0, -8), "36 м", 20);
-    dimension(p, QPointF(kChimneyX + kChimneyTopHalf + 3, kChimneyTop - 5),
-              QPointF(kChimneyX + kChimneyBaseHalf, kChimneyBase),
-              QPointF(kWidth - 26 - (kChimneyX + kChimneyBaseHalf), 0), "H = 45 м");
+    dimension(p, QPointF(kColumnX - 8, kFoot + 3), QPointF(kColumnX - 8, outletY - 8),
+              QPointF(-16, 0), "18 м");
+    // Measured above the exhauster's casing, which rises above the duct, and
+    // from the duct's outer face so no extension line runs along it.
+    const double runY = outletY - 42;
+    dimension(p, QPointF(kColumnX + kOutletWidth / 2 + 1.3, runY),
+              QPointF(kExhauster.x(), runY), QPointF(0, -8), "24 м");
+    dimension(p, QPointF(kExhauster.x(), runY), QPointF(kChimneyX, runY), QPointF(0, -8),
+              "36 м", 20);
+    {
+        // Chimney height: extension lines from the head and the base, which
+        // lie at different distances from the axis.
+        const double x = kWidth - 24;
+        const double top = kChimneyTop - 5;
+        p.setPen(pen(kDimension, weight::thin));
+        p.drawLine(QPointF(kChimneyX + kChimneyTopHalf + 6, top), QPointF(x + 4, top));
+        p.drawLine(QPointF(kChimneyX + kChimneyBaseHalf + 13, kChimneyBase), QPointF(x + 4, kChimneyBase));
+        dimensionLine(p, QPointF(x, top), QPointF(x, kChimneyBase), kDimension);
+        p.setPen(kInk);
+        rotatedTextAt(p, QPointF(x + 2, (top + kChimneyBase) / 2), "H = 45 м", 90,
+                      Qt::AlignHCenter | Qt::AlignTop);
+    }
 
     // Captions with leaders.
     p.setFont(pixelFont("DejaVu Sans Condensed", 11));
