@@ -305,11 +305,10 @@ QImage drawExhausterChart()
     p.setPen(kEfficiency);
     textAt(p, best + QPointF(6, -6), "η = 0,85", Qt::AlignLeft | Qt::AlignBottom);
 
+    // Power named at its low-flow end, where no vane curve runs.
     p.setPen(kPower);
-    {
-        const QPointF end(xOf(kPowerEnd), yOfPower(ex::openPower(kPowerEnd)));
-        textAt(p, end + QPointF(-2, -4), "N (0°)", Qt::AlignRight | Qt::AlignBottom);
-    }
+    textAt(p, QPointF(xOf(3), yOfPower(ex::openPower(3)) - 7), "N при 0°",
+           Qt::AlignLeft | Qt::AlignBottom);
 
     // Conditions the curves hold for.
     p.setPen(kInk);
