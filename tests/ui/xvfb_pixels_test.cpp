@@ -1,0 +1,178 @@
+// The screens as a real X server shows them: back colours, label boxes, the
+// warning's red area over the grid, button faces and the two lines of the
+// scheme, read from the server's own pixels at known layout points.
+//
+// Without a window manager the windows keep their restored size, so every
+// point lies inside the restored client areas.
+#include "screen_test_kit.h"
+
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+using namespace uitest;
+
+namespace {
+
+const QColor kLightGreen(192, 255, 192);
+const QColor kLightYellow(255, 255, 128);
+const QColor kLightCyan(128, 255, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+QImage grab(QWidget *screen)
+{
+    // Paint what is pending now; the server gets it before the image request.
+    screen->repaint();
+    return screen->screen()->grabWindow(screen->winId()).toImage();
+}
+
+QString colourAt(QWidget *screen, QPoint p)
+{
+    return grab(screen).pixelColor(p).name();
+}
+
+// Pixels of the colour on the segment of 2 * reach + 1 pixels through p along step.
+int countAlong(const QImage &image, QPoint p, QPoint step, const QColor &colour, int reach = 10)
+{
+    int n = 0;
+    for (int i = -reach; i <= reach; ++i)
+        n += image.pixelColor(p + i * step) == colour;
+    return n;
+}
+
+int countIn(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+// For a person to look at: saved only where the run asks for it.
+void keep(QWidget *screen, const char *name)
+{
+    const QString dir = qEnvironmentVariable("GAZ_SHOTS_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        grab(screen).save(dir + u"/"_qs + QLatin1StringView(name) + u".png"_qs);
+}
+
+// Line1 and Line2 at the middle of their runs, in Form2 pixels: the picture
+// box's inner area starts at (58, 10).
+const QPoint kLine1Middle(58 + 596, 10 + 476);
+const QPoint kLine2Middle(58 + 504, 10 + 376);
+
+} // namespace
+
+class XvfbPixelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void screensOnARealServer();
+};
+
+void XvfbPixelsTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), u"xcb"_qs);
+    QVERIFY(QGuiApplication::primaryScreen()->depth() >= 24);
+}
+
+void XvfbPixelsTest::screensOnARealServer()
+{
+    auto flow = startedFlow();
+    ModalAnswerer answerer;
+
+    // Results screen at start.
+    ui::Form3 *results = flow->form3();
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    QTRY_COMPARE(colourAt(results, {3, 40}), kLightGreen.name());
+    QImage shot = grab(results);
+    keep(results, "form3_start");
+    QCOMPARE(shot.pixelColor(18, 46), kYellow);        // banner, under its text
+    QCOMPARE(shot.pixelColor(2, 74), kCyan);           // row title "Число Рейнольдса"
+    QCOMPARE(shot.pixelColor(314, 74), kLightCyan);    // value slot "Re"
+    QCOMPARE(shot.pixelColor(618, 522), kLightCyan);   // Label31
+    QCOMPARE(shot.pixelColor(645, 565), kRed);         // "Закрыть" face
+    QVERIFY(countIn(shot, {300, 72, 280, 25}, QColor(0, 0, 255)) > 20);   // blue "Re"
+
+    // Input screen, no warning.
+    QVERIFY(run(*flow, {"Form3.Command1"}));
+    ui::Form1 *input = flow->form1();
+    QVERIFY(QTest::qWaitForWindowExposed(input));
+    QTRY_COMPARE(colourAt(input, {10, 60}), kLightGreen.name());
+    shot = grab(input);
+    keep(input, "form1_start");
+    QCOMPARE(shot.pixelColor(34, 38), kLightYellow);   // Label8
+    QCOMPARE(shot.pixelColor(705, 100), kLightGreen);  // Picture1 right of the drawing
+    QCOMPARE(shot.pixelColor(266, 254), kLightYellow); // L1
+    QCOMPARE(shot.pixelColor(634, 406), kLightYellow); // margin value
+    QCOMPARE(shot.pixelColor(563, 374), kLightCyan);   // margin heading
+    QCOMPARE(shot.pixelColor(22, 318), kLightCyan);    // "Основная схема" face
+    QCOMPARE(shot.pixelColor(22, 422), kLightCyan);    // "Расчет основной схемы" face
+    QCOMPARE(shot.pixelColor(566, 318), kLightCyan);   // "Расчет сепаратора" face
+    QCOMPARE(shot.pixelColor(613, 525), kRed);         // "Выход" face
+    QCOMPARE(countIn(shot, {8, 192, 785, 40}, kRed), 0);
+
+    // The warning over the grid.
+    QVERIFY(run(*flow, {"Form1.Text2=0", "Form1.Command4"}));
+    QVERIFY(!answerer.watchdogFired());
+    QTRY_COMPARE(colourAt(input, {100, 215}), kRed.name());
+    shot = grab(input);
+    keep(input, "form1_warning");
+    QCOMPARE(shot.pixelColor(780, 440), kRed);         // lower right of its area
+    QCOMPARE(shot.pixelColor(266, 254), kRed);         // L1 covered
+    QCOMPARE(shot.pixelColor(634, 406), kRed);         // margin value covered
+    QCOMPARE(shot.pixelColor(563, 374), kLightCyan);   // margin heading above it
+    QCOMPARE(shot.pixelColor(323, 250), kWhite);       // Text1 above it
+    QCOMPARE(shot.pixelColor(22, 318), kLightCyan);    // buttons above it
+    QCOMPARE(shot.pixelColor(566, 318), kLightCyan);
+    QCOMPARE(shot.pixelColor(34, 38), kLightYellow);   // the top area unaffected
+    QVERIFY(countIn(shot, {200, 192, 400, 40}, kYellow) > 100);   // its caption, at the top
+
+    // Scheme screen, first opening: both lines 4 pixels wide.
+    QVERIFY(run(*flow, {"Form1.Command3"}));
+    ui::Form2 *scheme = flow->form2();
+    QVERIFY(QTest::qWaitForWindowExposed(scheme));
+    QTRY_COMPARE(colourAt(scheme, {709, 309}), kRed.name());
+    shot = grab(scheme);
+    keep(scheme, "form2_first");
+    QCOMPARE(shot.pixelColor(10, 10), kWhite);
+    QCOMPARE(shot.pixelColor(709, 253), kRed);         // "Закрыть" face
+    const int red4 = countAlong(shot, kLine1Middle, {1, 0}, kRed);
+    const int green4 = countAlong(shot, kLine2Middle, {0, 1}, kGreen);
+    QVERIFY2(red4 >= 4 && red4 <= 7, qPrintable(QString::number(red4)));
+    QVERIFY2(green4 >= 4 && green4 <= 6, qPrintable(QString::number(green4)));
+    QVERIFY(shot.pixelColor(754, 338) != kGreen);      // Line2 under the button
+
+    // Pressed: the red line thin, the button green.
+    QVERIFY(run(*flow, {"Form2.Command2"}));
+    QTRY_COMPARE(colourAt(scheme, {709, 309}), kGreen.name());
+    shot = grab(scheme);
+    keep(scheme, "form2_pressed");
+    const int red1 = countAlong(shot, kLine1Middle, {1, 0}, kRed);
+    QVERIFY2(red1 >= 1 && red1 <= 2, qPrintable(QString::number(red1)));
+    QCOMPARE(countAlong(shot, kLine2Middle, {0, 1}, kGreen), green4);
+
+    // Closed and opened again: the green line gone, the red one stays thin.
+    QVERIFY(run(*flow, {"Form2.Command1", "Form1.Command3"}));
+    QVERIFY(QTest::qWaitForWindowExposed(scheme));
+    QTRY_COMPARE(colourAt(scheme, {709, 309}), kRed.name());
+    shot = grab(scheme);
+    keep(scheme, "form2_reopened");
+    QCOMPARE(countAlong(shot, kLine1Middle, {1, 0}, kRed), red1);
+    QCOMPARE(countAlong(shot, kLine2Middle, {0, 1}, kGreen), 0);
+}
+
+QTEST_MAIN(XvfbPixelsTest)
+#include "xvfb_pixels_test.moc"
