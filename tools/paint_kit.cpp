@@ -45,10 +45,7 @@ void prepare(QPainter &p)
 
 QPen pen(const QColor &colour, double width, Qt::PenStyle style)
 {
-    QPen result(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
-    if (style != Qt::SolidLine)
-        result.setCapStyle(Qt::FlatCap);
-    return result;
+    return QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
 }
 
 void arrowHead(QPainter &p, QPointF from, QPointF tip, double length, double halfWidth)
