@@ -1,8 +1,6 @@
 #include "ui/graphic_button.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -87,12 +85,11 @@ void GraphicButton::paintEvent(QPaintEvent *)
         painter.drawText(caption, kCaptionFlags, text());
     }
 
+    // A dotted rectangle inside the bevel, visible on any face colour.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(kInset - 1, kInset - 1, -(kInset - 1), -(kInset - 1));
-        focus.backgroundColor = m_face;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(kInset - 1, kInset - 1, -kInset, -kInset));
     }
 }
 

@@ -103,7 +103,7 @@ void XvfbPixelsTest::screensOnARealServer()
     QCOMPARE(shot.pixelColor(2, 74), kCyan);           // row title "Число Рейнольдса"
     QCOMPARE(shot.pixelColor(314, 74), kLightCyan);    // value slot "Re"
     QCOMPARE(shot.pixelColor(618, 522), kLightCyan);   // Label31
-    QCOMPARE(shot.pixelColor(645, 565), kRed);         // "Закрыть" face
+    QCOMPARE(shot.pixelColor(648, 567), kRed);         // "Закрыть" face, inside its focus rectangle
     QVERIFY(countIn(shot, {300, 72, 280, 25}, QColor(0, 0, 255)) > 20);   // blue "Re"
 
     // Input screen, no warning.
