@@ -298,6 +298,9 @@ void FlowTest::exitEndsTheEventLoop_data()
     QTest::newRow("Выход") << QStringList{"Form3.Command1", "Form1.Command2"};
     QTest::newRow("Выход with the warning shown")
         << QStringList{"Form3.Command1", "Form1.Text7=-1", "Form1.Command4", "Form1.Command2"};
+    QTest::newRow("close box of the scheme screen")
+        << QStringList{"Form3.Command1", "Form1.Command3", "Form2.close"};
+    QTest::newRow("close box of the results screen at start") << QStringList{"Form3.close"};
     QTest::newRow("Выход after every screen")
         << QStringList{"Form3.Command1", "Form1.Command3", "Form2.Command1", "Form1.Command1",
                        "Form3.Command1", "Form1.Command2"};
@@ -319,8 +322,10 @@ void FlowTest::exitEndsTheEventLoop()
                     screen = w;
             if (!screen)
                 return;
-            if (auto *edit = screen->findChild<QLineEdit *>(parts[1].section(u'=', 0, 0));
-                edit && parts[1].contains(u'=')) {
+            if (parts[1] == u"close") {
+                screen->windowHandle()->close();
+            } else if (auto *edit = screen->findChild<QLineEdit *>(parts[1].section(u'=', 0, 0));
+                       edit && parts[1].contains(u'=')) {
                 edit->setText(parts[1].section(u'=', 1));
             } else if (auto *b = screen->findChild<QPushButton *>(parts[1])) {
                 QTest::mouseClick(b, Qt::LeftButton);
