@@ -1,0 +1,206 @@
+// CalculateSeparator through the recording fake with arbitrary field texts
+// (input format: fuzz_support.h, splitFields). The whole log must be the
+// one that Part 1.4 and the fault rule give: the reads in the Part's
+// order, Label31, the warning checks, seven section messages each before
+// its label (message texts and captions as the formulas in the Part's
+// association give them), the sum and the margin; or, from the first
+// value that cannot be computed on, "-" in every caption still to come
+// and exactly one fault message as the last step. No caption or message
+// shows "inf" or "nan", the typed texts stay as they were, and Label29
+// ends visible exactly when some length or diameter is 0 or less (once
+// the run got past the checks) or a completed run's margin is negative.
+// A second run, after a main-line run on the same state, must give the
+// same log again.
+#include "calc/calculations.h"
+#include "expected_run.h"
+#include "fuzz_support.h"
+#include "tests/recording_port.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double lamda = 0.05;
+
+struct Outcome {
+    explicit Outcome(fuzz::ExpectedRun r) : run(std::move(r)) {}
+    fuzz::ExpectedRun run;
+    bool pastChecks = false;  // every length, diameter and the first speed was read
+    bool anyNotPositive = false;
+    bool completed = false;
+    double margin = 0;
+    std::string lastMessage;
+};
+
+std::string key(const char *label) { return std::string("Form1.") + label; }
+
+// A section's message, then its label (steps 8 to 14).
+void announce(Outcome &o, const char *text, double loss, double speed, const char *label)
+{
+    o.lastMessage = std::string(text) + calc::NumberToSignedText(loss) + " СКОРОСТЬ =" + calc::NumberToSignedText(speed);
+    o.run.message(o.lastMessage);
+    o.run.rounded(key(label), loss);
+}
+
+// Pipe formula: lamda * (L / D) * (v^2 / 2) * 9.81, in the Part's four steps.
+bool pipe(Outcome &o, double L, double D, double v, double &loss)
+{
+    const double a = L / D;
+    const double b = lamda * a;
+    const double e = ((v * v) / 2) * 9.81;
+    loss = b * e;
+    return o.run.computed({a, b, e, loss});
+}
+
+// Diffuser (with n) and confuser (without) formulas for area ratio r.
+bool cone(Outcome &o, bool diffuser, double r, double A, double v, double &loss)
+{
+    const double s = std::sin(A / 180);
+    const double k = s * 8;
+    const double m = 1 - 1 / (r * r);
+    const double p = lamda / k;
+    const double q = p * m;
+    if (!diffuser) {
+        loss = (q * (v * v)) / 19.62;
+        return o.run.computed({r, s, k, m, p, q, loss});
+    }
+    const double n = s * ((1 - 1 / r) * (1 - 1 / r));
+    const double t = q + n;
+    loss = (t * (v * v)) / 19.62;
+    return o.run.computed({r, s, k, m, n, p, q, t, loss});
+}
+
+double area(double D) { return (3.14 * (D * D)) / 4; }
+
+Outcome model(const fuzz::FieldInput &input)
+{
+    Outcome o(fuzz::ExpectedRun(input, {"Form3.Label31", key("Label18"), key("Label19"), key("Label20"),
+                                        key("Label21"), key("Label22"), key("Label23"), key("Label27"),
+                                        key("Label9"), key("Label25")}));
+    auto &run = o.run;
+    run.warning(false);
+    double L[8] = {}, D[8] = {};
+    for (int row = 1; row <= 7; ++row) {
+        const auto v = run.read("Text" + std::to_string(row));
+        if (!v) return o;
+        L[row] = *v;
+    }
+    for (int row = 1; row <= 7; ++row) {
+        const auto v = run.read("Text" + std::to_string(10 + row));
+        if (!v) return o;
+        D[row] = *v;
+        if (row == 4) run.rounded("Form3.Label31", D[4]);
+    }
+    const auto first = run.read("Text9");
+    if (!first) return o;
+    const double v1 = *first;
+    o.pastChecks = true;
+    bool diameterWarn = false, lengthWarn = false;
+    for (int row = 1; row <= 7; ++row) {
+        diameterWarn = diameterWarn || D[row] <= 0;
+        lengthWarn = lengthWarn || L[row] <= 0;
+    }
+    o.anyNotPositive = diameterWarn || lengthWarn;
+    if (diameterWarn) run.warning(true);
+    if (lengthWarn) run.warning(true);
+
+    double loss[8] = {};
+    if (!pipe(o, L[1], D[1], v1, loss[1])) return o;
+    announce(o, "УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ = ", loss[1], v1, "Label18");
+
+    const double f1 = area(D[1]), f2 = area(D[2]);
+    if (!run.computed({f1, f2})) return o;
+    const auto v2 = run.read("Text18");
+    if (!v2) return o;
+    if (!cone(o, true, f1 / f2, 75.36, v1, loss[2])) return o;  // the row-1 speed
+    announce(o, "УЧАСТОК 2 ДИФФУЗОР = ", loss[2], *v2, "Label19");
+
+    const auto v3 = run.read("Text19");
+    if (!v3) return o;
+    if (!pipe(o, L[3], D[3], *v3, loss[3])) return o;
+    announce(o, "УЧАСТОК 3 ТРУБА СОПРОТИВЛЕНИЕ = ", loss[3], *v3, "Label20");
+
+    const auto v4 = run.read("Text20");
+    if (!v4) return o;
+    const double F3 = area(D[3]), f4 = area(D[4]);
+    if (!run.computed({F3, f4})) return o;
+    if (!cone(o, false, F3 / f4, 37.68, *v4, loss[4])) return o;
+    announce(o, "УЧАСТОК 4 КОНФУЗОР СОПРОТИВЛЕНИЕ = ", loss[4], *v4, "Label21");
+
+    const double f5 = area(D[5]);
+    if (!run.computed({f5})) return o;
+    const auto v5 = run.read("Text21");
+    if (!v5) return o;
+    if (!cone(o, true, f4 / f5, 37.68, *v5, loss[5])) return o;
+    announce(o, "УЧАСТОК 5 ДИФФУЗОР = ", loss[5], *v5, "Label22");
+
+    const auto v6 = run.read("Text22");
+    if (!v6) return o;
+    const double F6 = area(D[6]);
+    if (!run.computed({F6})) return o;
+    if (!cone(o, false, f5 / F6, 37.68, *v6, loss[6])) return o;
+    announce(o, "УЧАСТОК 6 КОНФУЗОР СОПРОТИВЛЕНИЕ = ", loss[6], *v6, "Label23");
+
+    const auto v7 = run.read("Text24");
+    if (!v7) return o;
+    if (!pipe(o, L[7], D[7], *v7, loss[7])) return o;
+    announce(o, "УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ = ", loss[7], *v7, "Label27");
+
+    const double sum = loss[1] + loss[2] + loss[3] + loss[4] + loss[5] + loss[6] + loss[7];
+    if (!run.computed({sum})) return o;
+    run.rounded(key("Label9"), sum);
+    const double margin = 452 - sum;
+    if (!run.computed({margin})) return o;
+    run.rounded(key("Label25"), margin);
+    if (margin < 0) run.warning(true);
+    o.completed = true;
+    o.margin = margin;
+    run.finish();
+    return o;
+}
+
+void checkRun(test::RecordingPort &port, calc::CalculationState &state, const fuzz::FieldInput &input,
+              const char *which)
+{
+    const Outcome want = model(input);
+    port.clearLog();
+    calc::CalculateSeparator(state, port);
+    fuzz::compareLogs(port.log, want.run, input, which);
+    fuzz::checkNoInfOrNan(port);
+    PROPERTY(!fuzz::showsInfOrNan(state.PISHEM), fuzz::quoted(state.PISHEM));
+    PROPERTY(port.fields == input.fields, std::string(which) + ": a typed text changed\n" + fuzz::describe(input));
+
+    // The warning rule, from the field values alone.
+    const bool warn = want.pastChecks && (want.anyNotPositive || (want.completed && want.margin < 0));
+    PROPERTY(port.warningVisible() == warn, std::string(which) + ": Label29 " +
+                                                (port.warningVisible() ? "visible" : "hidden") + "\n" +
+                                                fuzz::describe(input));
+    if (want.completed) {
+        PROPERTY(port.messages().size() == 7, std::string(which) + ": not seven section messages");
+        PROPERTY(state.PISHEM == want.lastMessage, "PISHEM " + fuzz::quoted(state.PISHEM));
+        PROPERTY(state.zapas == want.margin, "zapas " + fuzz::show(state.zapas));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::useRussianLocale();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const fuzz::FieldInput input = fuzz::splitFields(std::string_view(reinterpret_cast<const char *>(data), size));
+    test::RecordingPort port;
+    port.fields = input.fields;
+    port.separator = input.separator;
+    calc::CalculationState state;
+
+    checkRun(port, state, input, "first run");
+    calc::CalculateMainLine(state, port);  // sets lamda, L1..L3, D1..D3, DHDN19, zapas its own way
+    checkRun(port, state, input, "run after a main-line run");
+    return 0;
+}
