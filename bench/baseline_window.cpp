@@ -39,10 +39,23 @@ int main(int argc, char *argv[])
     colour(&window, QColor(192, 255, 192), Qt::black);
     window.resize(792, 573);
 
+    // Captions of the same kind and length as the results screen's, so that
+    // both lay out and rasterise about the same glyphs.
+    static const char *const kCaptions[] = {
+        "Программа в разработке !Расчет при скорости потока ",
+        "Сопротивления основной магистрали",
+        "Сопротивления сепаратора (расчитываются по температуре выхода",
+        "Число Рейнольдса", "коэф. сопротивления", "Динамический напор", "Участок 1",
+        "Участок 2", "Участок 3", "Повороты 90 град", "Сумма для основной магистрали",
+        "Запас по давлению", "Участок 1(прямолинейный)", "Участок 2(Диффузор)",
+        "Участок 3(прямолинейный)", "Участок 4(конфузор)",
+        "Re", "lamda", "напор", "1", "2", "3", "4", "сум", "zapas", "DHS1", "DHS2",
+        "DHS2_сопло", "DHS3", "DHS4",
+    };
     const QFont header = serif(15.75, true, true);
     const QFont plain = serif(15.75, false, false);
     for (int i = 0; i < 30; ++i) {
-        auto *label = new QLabel(QStringLiteral("Участок %1 (прямолинейный)").arg(i + 1), &window);
+        auto *label = new QLabel(QString::fromUtf8(kCaptions[i]), &window);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
         if (i < 3) {
@@ -51,9 +64,9 @@ int main(int argc, char *argv[])
             colour(label, QColor(255, 255, 0), QColor(255, 0, 0));
         } else {
             label->setFont(plain);
-            colour(label, i % 2 ? QColor(0, 255, 255) : QColor(128, 255, 255), QColor(0, 0, 255));
+            colour(label, i < 16 ? QColor(0, 255, 255) : QColor(128, 255, 255), QColor(0, 0, 255));
         }
-        label->setGeometry(i < 15 ? 0 : 312, 16 + 34 * (i % 15), 297, 25);
+        label->setGeometry(i < 16 ? 0 : 312, 16 + 34 * (i % 16), 297, i == 2 ? 57 : 25);
     }
 
     auto *chart = new QLabel(&window);

@@ -15,6 +15,8 @@
 #include <numbers>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <unistd.h>
 #include <span>
 #include <string>
 #include <string_view>
@@ -217,6 +219,49 @@ void BM_CalculateSeparator(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateSeparator)->Unit(benchmark::kMicrosecond);
 
+// Prints as usual and keeps each benchmark's time per iteration (the median
+// when repeated) for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration ? r.repetitions <= 1 : r.aggregate_name == "median")
+                m_ns[r.run_name.function_name] = r.GetAdjustedRealTime() * unitNs(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double ns(const std::string &name) const
+    {
+        const auto it = m_ns.find(name);
+        return it == m_ns.end() ? 0.0 : it->second;
+    }
+
+private:
+    static double unitNs(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond: return 1e9;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        default: return 1.0;
+        }
+    }
+
+    std::map<std::string, double> m_ns;
+};
+
+void ratio(const RatioReporter &r, const char *what, const char *rule, const char *reference,
+           double target)
+{
+    const double a = r.ns(rule), b = r.ns(reference);
+    if (a <= 0 || b <= 0) return;
+    std::printf("  %-44s %8.1f ns / %8.1f ns = %5.2f   target <= %.2f   %s\n", what, a, b, a / b, target,
+                a / b <= target ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -225,7 +270,20 @@ int main(int argc, char **argv)
     checkReferences(kAwkward, "awkward");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    std::printf("\nRatios (medians, whole set of texts or numbers per iteration)\n");
+    ratio(reporter, "TextToNumber / from_chars, default texts", "BM_TextToNumber_Defaults",
+          "BM_FromChars_Defaults", 1.5);
+    ratio(reporter, "TextToNumber / from_chars, awkward texts", "BM_TextToNumber_Awkward",
+          "BM_FromChars_Awkward", 1.5);
+    ratio(reporter, "NumberToText / to_chars 15 digits", "BM_NumberToText", "BM_ToChars15", 1.5);
+    ratio(reporter, "NumberToSignedText / to_chars 15 digits", "BM_NumberToSignedText", "BM_ToChars15", 1.5);
+    ratio(reporter, "NumberToText / to_chars 15 digits + string", "BM_NumberToText", "BM_ToChars15_String", 1.5);
+    if (const double us = reporter.ns("BM_CalculateSeparator") / 1e3; us > 0)
+        std::printf("  %-44s %8.2f us                       target <  20      %s\n", "CalculateSeparator, whole run",
+                    us, us < 20 ? "met" : "MISSED");
     return 0;
 }

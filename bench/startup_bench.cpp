@@ -301,6 +301,8 @@ struct Run {
     std::set<std::string> files;                  // mapped once the first screen is idle
     std::set<std::string> screensFiles;           // mapped once the scheme screen is idle
     double inputCpu = 0, schemeCpu = 0;           // ms of CPU from press to idle
+    double inputCreated = 0, inputMapped = 0;     // ms from press
+    double schemeCreated = 0, schemeMapped = 0;
 };
 
 std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
@@ -338,7 +340,12 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
         auto pressed = x.click();
         if (!x.pump(kTimeoutMs, [&] { return x.painted(kInputTitle) != nullptr; }))
             return failed("no paint of the input screen after \"Закрыть\"");
-        run.input = std::chrono::duration<double, std::milli>(*x.painted(kInputTitle)->painted - pressed).count();
+        const auto since = [&](std::optional<Clock::time_point> t) {
+            return t ? std::chrono::duration<double, std::milli>(*t - pressed).count() : 0.0;
+        };
+        run.input = since(x.painted(kInputTitle)->painted);
+        run.inputCreated = since(x.painted(kInputTitle)->created);
+        run.inputMapped = since(x.painted(kInputTitle)->mapped);
         x.settle();
         run.inputCpu = cpuMs(pid) - cpu;
         x.hover(x.windowTitled(kInputTitle), kSchemeX, kSchemeY);
@@ -346,7 +353,9 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
         pressed = x.click();
         if (!x.pump(kTimeoutMs, [&] { return x.painted(kSchemeTitle) != nullptr; }))
             return failed("no paint of the scheme screen after \"Основная схема\"");
-        run.scheme = std::chrono::duration<double, std::milli>(*x.painted(kSchemeTitle)->painted - pressed).count();
+        run.scheme = since(x.painted(kSchemeTitle)->painted);
+        run.schemeCreated = since(x.painted(kSchemeTitle)->created);
+        run.schemeMapped = since(x.painted(kSchemeTitle)->mapped);
         x.settle();
         run.schemeCpu = cpuMs(pid) - cpu;
         run.screensKiB = peakKiB(pid);
@@ -494,8 +503,12 @@ int main(int argc, char **argv)
     const Summary input = summarise(column(programRuns, [](const Run &r) { return r.input; }));
     const Summary scheme = summarise(column(programRuns, [](const Run &r) { return r.scheme; }));
     std::printf("Press to first paint (program)\n");
-    row("input screen (\"Закрыть\")", input, "ms");
-    row("scheme screen (\"Основная схема\")", scheme, "ms");
+    row("input screen: window created", summarise(column(programRuns, [](const Run &r) { return r.inputCreated; })), "ms");
+    row("input screen: window mapped", summarise(column(programRuns, [](const Run &r) { return r.inputMapped; })), "ms");
+    row("input screen: first paint", input, "ms");
+    row("scheme screen: window created", summarise(column(programRuns, [](const Run &r) { return r.schemeCreated; })), "ms");
+    row("scheme screen: window mapped", summarise(column(programRuns, [](const Run &r) { return r.schemeMapped; })), "ms");
+    row("scheme screen: first paint", scheme, "ms");
     row("CPU, input screen: press to idle", summarise(column(programRuns, [](const Run &r) { return r.inputCpu; })), "ms");
     row("CPU, scheme screen: press to idle", summarise(column(programRuns, [](const Run &r) { return r.schemeCpu; })), "ms");
     row("peak memory after both screens",
