@@ -60,6 +60,10 @@ int countIn(const QImage &image, const QRect &area, const QColor &colour)
     return n;
 }
 
+// The server may still show a box that has just closed until the window
+// under it has handled its exposure: every check waits for the screen to settle.
+#define EXPECT_PIXEL(screen, x, y, colour) QTRY_COMPARE(colourAt(screen, {x, y}), (colour).name())
+
 // For a person to look at: saved only where the run asks for it.
 void keep(QWidget *screen, const char *name)
 {
@@ -96,59 +100,59 @@ void XvfbPixelsTest::screensOnARealServer()
     // Results screen at start.
     ui::Form3 *results = flow->form3();
     QVERIFY(QTest::qWaitForWindowExposed(results));
-    QTRY_COMPARE(colourAt(results, {3, 40}), kLightGreen.name());
+    EXPECT_PIXEL(results, 3, 40, kLightGreen);
+    EXPECT_PIXEL(results, 18, 46, kYellow);        // banner, under its text
+    EXPECT_PIXEL(results, 2, 74, kCyan);           // row title "Число Рейнольдса"
+    EXPECT_PIXEL(results, 314, 74, kLightCyan);    // value slot "Re"
+    EXPECT_PIXEL(results, 618, 522, kLightCyan);   // Label31
+    EXPECT_PIXEL(results, 648, 567, kRed);         // "Закрыть" face, inside its focus rectangle
     QImage shot = grab(results);
     keep(results, "form3_start");
-    QCOMPARE(shot.pixelColor(18, 46), kYellow);        // banner, under its text
-    QCOMPARE(shot.pixelColor(2, 74), kCyan);           // row title "Число Рейнольдса"
-    QCOMPARE(shot.pixelColor(314, 74), kLightCyan);    // value slot "Re"
-    QCOMPARE(shot.pixelColor(618, 522), kLightCyan);   // Label31
-    QCOMPARE(shot.pixelColor(648, 567), kRed);         // "Закрыть" face, inside its focus rectangle
     QVERIFY(countIn(shot, {300, 72, 280, 25}, QColor(0, 0, 255)) > 20);   // blue "Re"
 
     // Input screen, no warning.
     QVERIFY(run(*flow, {"Form3.Command1"}));
     ui::Form1 *input = flow->form1();
     QVERIFY(QTest::qWaitForWindowExposed(input));
-    QTRY_COMPARE(colourAt(input, {10, 60}), kLightGreen.name());
+    EXPECT_PIXEL(input, 10, 60, kLightGreen);
+    EXPECT_PIXEL(input, 34, 38, kLightYellow);   // Label8
+    EXPECT_PIXEL(input, 705, 100, kLightGreen);  // Picture1 right of the drawing
+    EXPECT_PIXEL(input, 266, 254, kLightYellow); // L1
+    EXPECT_PIXEL(input, 634, 406, kLightYellow); // margin value
+    EXPECT_PIXEL(input, 563, 374, kLightCyan);   // margin heading
+    EXPECT_PIXEL(input, 22, 318, kLightCyan);    // "Основная схема" face
+    EXPECT_PIXEL(input, 22, 422, kLightCyan);    // "Расчет основной схемы" face
+    EXPECT_PIXEL(input, 566, 318, kLightCyan);   // "Расчет сепаратора" face
+    EXPECT_PIXEL(input, 613, 525, kRed);         // "Выход" face
     shot = grab(input);
     keep(input, "form1_start");
-    QCOMPARE(shot.pixelColor(34, 38), kLightYellow);   // Label8
-    QCOMPARE(shot.pixelColor(705, 100), kLightGreen);  // Picture1 right of the drawing
-    QCOMPARE(shot.pixelColor(266, 254), kLightYellow); // L1
-    QCOMPARE(shot.pixelColor(634, 406), kLightYellow); // margin value
-    QCOMPARE(shot.pixelColor(563, 374), kLightCyan);   // margin heading
-    QCOMPARE(shot.pixelColor(22, 318), kLightCyan);    // "Основная схема" face
-    QCOMPARE(shot.pixelColor(22, 422), kLightCyan);    // "Расчет основной схемы" face
-    QCOMPARE(shot.pixelColor(566, 318), kLightCyan);   // "Расчет сепаратора" face
-    QCOMPARE(shot.pixelColor(613, 525), kRed);         // "Выход" face
     QCOMPARE(countIn(shot, {8, 192, 785, 40}, kRed), 0);
 
     // The warning over the grid.
     QVERIFY(run(*flow, {"Form1.Text2=0", "Form1.Command4"}));
     QVERIFY(!answerer.watchdogFired());
-    QTRY_COMPARE(colourAt(input, {100, 215}), kRed.name());
+    EXPECT_PIXEL(input, 100, 215, kRed);
+    EXPECT_PIXEL(input, 780, 440, kRed);         // lower right of its area
+    EXPECT_PIXEL(input, 266, 254, kRed);         // L1 covered
+    EXPECT_PIXEL(input, 634, 406, kRed);         // margin value covered
+    EXPECT_PIXEL(input, 563, 374, kLightCyan);   // margin heading above it
+    EXPECT_PIXEL(input, 323, 250, kWhite);       // Text1 above it
+    EXPECT_PIXEL(input, 22, 318, kLightCyan);    // buttons above it
+    EXPECT_PIXEL(input, 566, 318, kLightCyan);
+    EXPECT_PIXEL(input, 34, 38, kLightYellow);   // the top area unaffected
     shot = grab(input);
     keep(input, "form1_warning");
-    QCOMPARE(shot.pixelColor(780, 440), kRed);         // lower right of its area
-    QCOMPARE(shot.pixelColor(266, 254), kRed);         // L1 covered
-    QCOMPARE(shot.pixelColor(634, 406), kRed);         // margin value covered
-    QCOMPARE(shot.pixelColor(563, 374), kLightCyan);   // margin heading above it
-    QCOMPARE(shot.pixelColor(323, 250), kWhite);       // Text1 above it
-    QCOMPARE(shot.pixelColor(22, 318), kLightCyan);    // buttons above it
-    QCOMPARE(shot.pixelColor(566, 318), kLightCyan);
-    QCOMPARE(shot.pixelColor(34, 38), kLightYellow);   // the top area unaffected
     QVERIFY(countIn(shot, {200, 192, 400, 40}, kYellow) > 100);   // its caption, at the top
 
     // Scheme screen, first opening: both lines 4 pixels wide.
     QVERIFY(run(*flow, {"Form1.Command3"}));
     ui::Form2 *scheme = flow->form2();
     QVERIFY(QTest::qWaitForWindowExposed(scheme));
-    QTRY_COMPARE(colourAt(scheme, {709, 309}), kRed.name());
+    EXPECT_PIXEL(scheme, 709, 309, kRed);
+    EXPECT_PIXEL(scheme, 10, 10, kWhite);
+    EXPECT_PIXEL(scheme, 709, 253, kRed);         // "Закрыть" face
     shot = grab(scheme);
     keep(scheme, "form2_first");
-    QCOMPARE(shot.pixelColor(10, 10), kWhite);
-    QCOMPARE(shot.pixelColor(709, 253), kRed);         // "Закрыть" face
     const int red4 = countAlong(shot, kLine1Middle, {1, 0}, kRed);
     const int green4 = countAlong(shot, kLine2Middle, {0, 1}, kGreen);
     QVERIFY2(red4 >= 4 && red4 <= 7, qPrintable(QString::number(red4)));
@@ -157,7 +161,7 @@ void XvfbPixelsTest::screensOnARealServer()
 
     // Pressed: the red line thin, the button green.
     QVERIFY(run(*flow, {"Form2.Command2"}));
-    QTRY_COMPARE(colourAt(scheme, {709, 309}), kGreen.name());
+    EXPECT_PIXEL(scheme, 709, 309, kGreen);
     shot = grab(scheme);
     keep(scheme, "form2_pressed");
     const int red1 = countAlong(shot, kLine1Middle, {1, 0}, kRed);
@@ -167,7 +171,7 @@ void XvfbPixelsTest::screensOnARealServer()
     // Closed and opened again: the green line gone, the red one stays thin.
     QVERIFY(run(*flow, {"Form2.Command1", "Form1.Command3"}));
     QVERIFY(QTest::qWaitForWindowExposed(scheme));
-    QTRY_COMPARE(colourAt(scheme, {709, 309}), kRed.name());
+    EXPECT_PIXEL(scheme, 709, 309, kRed);
     shot = grab(scheme);
     keep(scheme, "form2_reopened");
     QCOMPARE(countAlong(shot, kLine1Middle, {1, 0}, kRed), red1);
