@@ -44,8 +44,8 @@ for t in "${targets[@]}"; do
     if [ "$rc" -ne 0 ]; then
         line+="   FINDING (exit $rc)"
         failed+=("$t")
-        grep -E 'property failed|ERROR: |SUMMARY: |runtime error' "$log" | head -5 || true
-        grep -A12 'property failed' "$log" | head -30 || true
+        # The report: a failed property with its input, or a sanitizer's.
+        sed -n '/property failed\|ERROR: \|runtime error/,$p' "$log" | head -40
         for a in "$artifacts"/*; do
             [ -e "$a" ] && echo "   replay: $build/fuzz/fuzz_$t $a"
         done
