@@ -29,6 +29,8 @@ constexpr LinePlace kLine2{"Line2", 10440, 4920, 4680, 6360};   // to the column
 
 constexpr const char *kTabChain[] = {"Picture1", "Command1", "Command2"};
 
+const QSize kClientSize(twipsToPixels(13125), twipsToPixels(10440));
+
 constexpr int kStartWidth = 4;
 constexpr int kPressedWidth = 1;
 
@@ -38,7 +40,7 @@ QLine twips(const LinePlace &p) { return {p.x1, p.y1, p.x2, p.y2}; }
 
 Form2::Form2()
     : Screen(QStringLiteral("Form2"), QStringLiteral("Основная схема"), colour::white,
-             QSize(twipsToPixels(13125), twipsToPixels(10440)),
+             kClientSize,
              // A fixed frame: close box only, no minimize or maximize box.
              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -77,6 +79,16 @@ void Form2::resetExhauster()
     m_line1->setVisible(true);
     m_line2->setVisible(false);
     m_exhauster->setFaceColor(colour::red);
+}
+
+void Form2::changeEvent(QEvent *event)
+{
+    // A fixed frame: it opens maximized, and once restored it keeps its
+    // design size. X11 has no frame that is maximized yet not resizable, so
+    // the size is fixed only when the window leaves the maximized state.
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized))
+        setFixedSize(kClientSize);
+    Screen::changeEvent(event);
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)

@@ -197,6 +197,12 @@ void Form2Test::windowAndPicture()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(form()->testAttribute(Qt::WA_SetWindowIcon));
+    // Opened maximized; restored, the frame keeps the design client size.
+    QVERIFY(form()->windowState() & Qt::WindowMaximized);
+    QCOMPARE(form()->minimumSize(), QSize(0, 0));
+    form()->setWindowState(Qt::WindowNoState);
+    QCOMPARE(form()->minimumSize(), QSize(875, 696));
+    QCOMPARE(form()->maximumSize(), QSize(875, 696));
     // The plan at its own size; the box's frame cuts off its lowest rows.
     auto *picture = form()->control<ui::PictureBox>("Picture1");
     QCOMPARE(picture->picture().size(), QSize(817, 697));
