@@ -22,6 +22,9 @@ CaptionLabel::CaptionLabel(const QString &name, const QString &caption, const La
     if (look.framed) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(1);
+        // QLabel indents a framed caption by half an "x" on its aligned
+        // sides, which would push the text down from the top edge.
+        setIndent(0);
     }
 }
 

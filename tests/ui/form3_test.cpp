@@ -25,6 +25,7 @@ private slots:
     void pictureBoxCoversTheRightEnds_data();
     void pictureBoxCoversTheRightEnds();
     void headerStartsLeftOfTheWindow();
+    void framedCaptionStartsAtTheTopEdge();
     void focusRing();
     void looks_data();
     void looks();
@@ -124,6 +125,27 @@ void Form3Test::headerStartsLeftOfTheWindow()
     auto *header = form()->control<QLabel>("Label10");
     QCOMPARE(header->geometry(), QRect(-24, 168, 553, 25));
     QCOMPARE(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void Form3Test::framedCaptionStartsAtTheTopEdge()
+{
+    // A framed header is one text line high: its capitals must begin right
+    // under the frame, or the line is cut off at the bottom.
+    auto *header = form()->control<QLabel>("Label10");
+    const QImage image = header->grab().toImage();
+    int firstRed = -1;
+    for (int y = 0; y < image.height() && firstRed < 0; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 90 && c.blue() < 90) {
+                firstRed = y;
+                break;
+            }
+        }
+    const QFontMetrics metrics(header->font());
+    QVERIFY(firstRed >= 0);
+    QVERIFY2(firstRed <= header->frameWidth() + metrics.ascent() - metrics.capHeight() + 1,
+             qPrintable(QString::number(firstRed)));
 }
 
 void Form3Test::focusRing()
