@@ -1,5 +1,6 @@
 #include "ui/graphic_button.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -29,17 +30,29 @@ void GraphicButton::setFaceColor(const QColor &face)
     update();
 }
 
+void GraphicButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_measuredSize = {};
+    QPushButton::changeEvent(event);
+}
+
 QRect GraphicButton::captionRect() const
 {
+    if (m_measuredSize.isValid() && m_measuredSize == size() && m_measuredText == text())
+        return m_captionRect;
+    m_measuredSize = size();
+    m_measuredText = text();
     const QRect content = rect().adjusted(kInset, kInset, -kInset, -kInset);
     const QRect needed = fontMetrics().boundingRect(content, kCaptionFlags, text());
     if (m_picture.isNull()) {
-        QRect r(content.left(), 0, content.width(), needed.height());
-        r.moveTop(content.top() + (content.height() - needed.height()) / 2);
-        return r;
+        m_captionRect = QRect(content.left(), 0, content.width(), needed.height());
+        m_captionRect.moveTop(content.top() + (content.height() - needed.height()) / 2);
+    } else {
+        m_captionRect = QRect(content.left(), content.bottom() + 1 - needed.height(),
+                              content.width(), needed.height());
     }
-    return {content.left(), content.bottom() + 1 - needed.height(), content.width(),
-            needed.height()};
+    return m_captionRect;
 }
 
 QRect GraphicButton::pictureRect() const

@@ -26,10 +26,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QColor m_face;
     QPixmap m_picture;
+    // Measuring a wrapped caption is the dearest part of a paint, so the
+    // result is kept until the text, the size or the font changes.
+    mutable QRect m_captionRect;
+    mutable QString m_measuredText;
+    mutable QSize m_measuredSize;
 };
 
 } // namespace ui
