@@ -3,6 +3,7 @@
 // user's environment, and strtod/printf would then read and write commas.
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -88,76 +89,93 @@ double outOfRange(bool negative, std::string_view whole, std::string_view fracti
     return negative ? -big : big;
 }
 
-struct Decimal {
-    bool negative = false;
-    std::string digits;   // 15 significant digits, trailing zeros removed, never empty
-    int exponent = 0;     // decimal exponent of the first digit
-};
-
-// Round to 15 significant digits; to_chars rounds the exact binary value.
-Decimal toDecimal(double x)
+// Writes x, rounded to 15 significant digits, into out; returns the end.
+// to_chars rounds the exact binary value, so the digits are those of the
+// correctly rounded decimal. Everything is built in one stack buffer: the
+// caller makes a single string of it.
+char *format(char *out, double x, std::string_view separator, bool zeroBeforeSeparator)
 {
-    std::array<char, 64> buffer{};
+    std::array<char, 32> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
                                       std::chars_format::scientific, 14);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-    Decimal d;
-    if (!text.empty() && text.front() == '-') {
-        d.negative = true;
-        text.remove_prefix(1);
+    const char *p = buffer.data();
+    if (*p == '-') {
+        *out++ = '-';
+        ++p;
     }
-    const std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (isDigit(c)) d.digits.push_back(c);
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    d.exponent);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    return d;
-}
+    // "d.dddddddddddddde+XX": the first digit, then fourteen after the point.
+    std::array<char, 15> digits;
+    digits[0] = p[0];
+    std::copy(p + 2, p + 16, digits.begin() + 1);
+    int count = 15;
+    while (count > 1 && digits[count - 1] == '0') --count;
+    int exponent = 0;
+    const char *e = p + 17;  // past "e"
+    std::from_chars(e + (*e == '+' ? 1 : 0), result.ptr, exponent);
 
-std::string format(double x, std::string_view separator, bool zeroBeforeSeparator)
-{
-    const Decimal d = toDecimal(x);
-    std::string out;
-    if (d.negative) out.push_back('-');
-    const int count = static_cast<int>(d.digits.size());
-    if (d.exponent < -4 || d.exponent >= 15) {
-        out.push_back(d.digits[0]);
+    auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+    const std::string_view all(digits.data(), static_cast<std::size_t>(count));
+    if (exponent < -4 || exponent >= 15) {
+        *out++ = digits[0];
         if (count > 1) {
-            out.append(separator);
-            out.append(d.digits, 1);
+            put(separator);
+            put(all.substr(1));
         }
-        out.push_back('E');
-        out.push_back(d.exponent < 0 ? '-' : '+');
-        const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
-        if (magnitude < 10) out.push_back('0');
-        std::array<char, 8> digits{};
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
-        out.append(digits.data(), written.ptr);
-    } else if (d.exponent < 0) {
-        if (zeroBeforeSeparator) out.push_back('0');
-        out.append(separator);
-        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        out.append(d.digits);
-    } else if (count <= d.exponent + 1) {
-        out.append(d.digits);
-        out.append(static_cast<std::size_t>(d.exponent + 1 - count), '0');
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) *out++ = '0';
+        out = std::to_chars(out, out + 4, magnitude).ptr;
+    } else if (exponent < 0) {
+        if (zeroBeforeSeparator) *out++ = '0';
+        put(separator);
+        out = std::fill_n(out, -exponent - 1, '0');
+        put(all);
+    } else if (count <= exponent + 1) {
+        put(all);
+        out = std::fill_n(out, exponent + 1 - count, '0');
     } else {
-        out.append(d.digits, 0, static_cast<std::size_t>(d.exponent + 1));
-        out.append(separator);
-        out.append(d.digits, static_cast<std::size_t>(d.exponent + 1));
+        put(all.substr(0, static_cast<std::size_t>(exponent + 1)));
+        put(separator);
+        put(all.substr(static_cast<std::size_t>(exponent + 1)));
     }
     return out;
 }
+
+// Longest output: sign, 15 digits, 19 zeros of a fixed form, exponent.
+constexpr std::size_t kFixedRoom = 48;
 
 } // namespace
 
 double TextToNumber(std::string_view text)
 {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+    // Field texts rarely hold blanks: read them in place, copy only when
+    // blanks have to be removed.
+    std::string stripped;
+    std::string_view s = text;
+    const bool hasBlank = std::any_of(text.begin(), text.end(),
+                                      [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+    if (!hasBlank && !text.empty()) {
+        // The common case, a plain decimal number: from_chars reads exactly
+        // the field's form (a bare point, "1e" as 1, no "inf"), so it can
+        // take the text as it stands. A leading "+", hex and octal, and
+        // numbers out of range take the full reading below.
+        const char *begin = text.data();
+        const char *end = begin + text.size();
+        const char *digit = *begin == '-' ? begin + 1 : begin;
+        if (digit < end && (isDigit(*digit) || *digit == '.')) {
+            double value = 0.0;
+            const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+            if (result.ec == std::errc()) return value;
+            if (result.ec == std::errc::invalid_argument) return 0.0;  // "." or "-."
+        }
+    }
+    if (hasBlank) {
+        stripped.reserve(text.size());
+        for (char c : text)
+            if (c != ' ' && c != '\t' && c != '\n') stripped.push_back(c);
+        s = stripped;
+    }
 
     if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
         const bool hex = s[1] == 'H' || s[1] == 'h';
@@ -180,6 +198,7 @@ double TextToNumber(std::string_view text)
         fraction = std::string_view(s.data() + fractionStart, i - fractionStart);
     }
     if (whole.empty() && fraction.empty()) return 0.0;
+    std::size_t end = i;
 
     bool negativeExponent = false;
     std::string_view exponentDigits;
@@ -192,26 +211,15 @@ double TextToNumber(std::string_view text)
         if (j > digitsStart) {  // "1E" without digits is just 1
             negativeExponent = minus;
             exponentDigits = std::string_view(s.data() + digitsStart, j - digitsStart);
+            end = j;
         }
     }
 
-    // from_chars wants neither a leading "+" nor an empty whole part.
-    std::string number;
-    number.reserve(whole.size() + fraction.size() + exponentDigits.size() + 6);
-    if (negative) number.push_back('-');
-    number.append(whole.empty() ? std::string_view("0") : whole);
-    if (!fraction.empty()) {
-        number.push_back('.');
-        number.append(fraction);
-    }
-    if (!exponentDigits.empty()) {
-        number.push_back('e');
-        if (negativeExponent) number.push_back('-');
-        number.append(exponentDigits);
-    }
+    // from_chars reads exactly this form, a bare leading or trailing point
+    // included, except for a leading "+", which is skipped.
+    const char *first = s.data() + (negative ? wholeStart - 1 : wholeStart);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
+    const auto result = std::from_chars(first, s.data() + end, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         const std::int64_t e = readExponent(exponentDigits);
         return outOfRange(negative, whole, fraction, negativeExponent ? -e : e);
@@ -223,16 +231,25 @@ std::string NumberToText(double x, std::string_view decimalSeparator)
 {
     if (!std::isfinite(x)) return "-";
     if (x == 0.0) return "0";  // also -0: a rounded -0.001 must not read "-0"
-    return format(x, decimalSeparator, true);
+    if (decimalSeparator.size() > 8) {  // no region has such a separator; stay safe anyway
+        std::string out(kFixedRoom + 2 * decimalSeparator.size(), '\0');
+        out.resize(static_cast<std::size_t>(format(out.data(), x, decimalSeparator, true) - out.data()));
+        return out;
+    }
+    std::array<char, kFixedRoom + 8> buffer;
+    char *end = format(buffer.data(), x, decimalSeparator, true);
+    return std::string(buffer.data(), end);
 }
 
 std::string NumberToSignedText(double x)
 {
     if (!std::isfinite(x)) return "-";
     if (x == 0.0) return " 0";
-    std::string text = format(x, ".", false);
-    if (x > 0) text.insert(text.begin(), ' ');
-    return text;
+    std::array<char, kFixedRoom + 2> buffer;
+    char *begin = buffer.data();
+    if (x > 0) *begin = ' ';
+    char *end = format(begin + (x > 0 ? 1 : 0), x, ".", false);
+    return std::string(buffer.data(), end);
 }
 
 double RoundHalfEven(double x, int n)
