@@ -139,8 +139,16 @@ void ScreenFlow::setLabelVisible(calc::Screen which, std::string_view label, boo
 
 void ScreenFlow::showMessage(std::string_view title, std::string_view text)
 {
-    // Stands over the input screen and holds every window until it is dismissed.
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, m_form1.get());
+    // Stands over the visible screen (the input screen for the section
+    // messages, the results screen for a main-line fault) and holds every
+    // window until it is dismissed.
+    QWidget *over = m_form1.get();
+    for (Screen *s : {screen(calc::Screen::Form1), screen(calc::Screen::Form3), screen(calc::Screen::Form2)})
+        if (s && s->isVisible()) {
+            over = s;
+            break;
+        }
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, over);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // No icon at all, not even the one some styles put on the OK button.

@@ -36,6 +36,8 @@ private slots:
     void mainLineOnTheScreens_data();
     void mainLineOnTheScreens();
     void separatorOnTheScreens();
+    void faultsOnTheScreens_data();
+    void faultsOnTheScreens();
     void frameCloseEndsTheProgram_data();
     void frameCloseEndsTheProgram();
     void exitEndsTheEventLoop_data();
@@ -261,6 +263,57 @@ void FlowTest::separatorOnTheScreens()
     QVERIFY(!label(*m_flow, "Form1.Label29")->isVisibleTo(m_flow->form1()));
     QCOMPARE(caption(*m_flow, "Form3.Label31"), regional("0,6"));
     QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_qs});
+}
+
+void FlowTest::faultsOnTheScreens_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("messages");        // all boxes, the fault message last
+    QTest::addColumn<QString>("boxOver");     // the screen the fault message stands over
+    QTest::addColumn<QStringList>("dashed");  // captions that show "-"
+    QTest::addColumn<QStringList>("kept");    // "Form1.Label21=9,79": captions written before the fault
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("main-line speed too large")
+        << QStringList{"Form3.Command1", "Form1.Text8=1E999", "Form1.Command1"} << 1 << "Form3"
+        << QStringList{"Form3.Label3", "Form3.Label7", "Form3.Label20"} << QStringList{} << false;
+    QTest::newRow("zero diameter of section 5")
+        << QStringList{"Form3.Command1", "Form1.Text15=0", "Form1.Command4"} << 5 << "Form1"
+        << QStringList{"Form1.Label22", "Form1.Label27", "Form1.Label9", "Form1.Label25"}
+        << QStringList{"Form1.Label21=9,79", "Form3.Label31=0,6"} << true;
+}
+
+void FlowTest::faultsOnTheScreens()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, messages);
+    QFETCH(QString, boxOver);
+    QFETCH(QStringList, dashed);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, warning);
+    m_flow = startedFlow();
+    ModalAnswerer answerer;
+    QString lastParent;
+    answerer.onMessage = [&](const Message &) {
+        QWidget *box = QApplication::activeModalWidget();
+        lastParent = box && box->parentWidget() ? box->parentWidget()->objectName() : QString();
+    };
+    QVERIFY(run(*m_flow, steps));
+    QVERIFY(!answerer.watchdogFired());
+
+    QCOMPARE(answerer.messages().size(), messages);
+    const Message &fault = answerer.messages().last();
+    QCOMPARE(fault.title, u"ГАЗОРАСЧЕТ"_qs);
+    QVERIFY2(fault.text.startsWith(u"Расчет остановлен.\n"_qs), qPrintable(fault.text));
+    QCOMPARE(lastParent, boxOver);
+    QCOMPARE(visibleScreens(*m_flow), QStringList{boxOver});
+    for (const QString &name : dashed)
+        QCOMPARE(caption(*m_flow, name), u"-"_qs);
+    for (const QString &pair : kept)
+        QCOMPARE(caption(*m_flow, pair.section(u'=', 0, 0)), regional(pair.section(u'=', 1)));
+    QCOMPARE(label(*m_flow, "Form1.Label29")->isVisibleTo(m_flow->form1()), warning);
+    // What the user typed stays as typed.
+    const QString typed = steps[1].section(u'=', 1);
+    QCOMPARE(field(*m_flow, steps[1].section(u'=', 0, 0))->text(), typed);
 }
 
 void FlowTest::frameCloseEndsTheProgram_data()
