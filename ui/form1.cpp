@@ -141,6 +141,31 @@ constexpr Caption kGridFields[] = {
     {"Text7", "0.25"},  {"Text17", "0.38"}, {"Text24", "20"},
 };
 
+// Fields have no caption of their own; the value labels show bare numbers.
+constexpr Spoken kSpoken[] = {
+    {"Text1", "Длина участка 1", nullptr},   {"Text2", "Длина участка 2", nullptr},
+    {"Text3", "Длина участка 3", nullptr},   {"Text4", "Длина участка 4", nullptr},
+    {"Text5", "Длина участка 5", nullptr},   {"Text6", "Длина участка 6", nullptr},
+    {"Text7", "Длина участка 7", nullptr},
+    {"Text11", "Диаметр участка 1", nullptr}, {"Text12", "Диаметр участка 2", nullptr},
+    {"Text13", "Диаметр участка 3", nullptr}, {"Text14", "Диаметр участка 4", nullptr},
+    {"Text15", "Диаметр участка 5", nullptr}, {"Text16", "Диаметр участка 6", nullptr},
+    {"Text17", "Диаметр участка 7", nullptr},
+    {"Text9", "Скорость участка 1", nullptr},  {"Text18", "Скорость участка 2", nullptr},
+    {"Text19", "Скорость участка 3", nullptr}, {"Text20", "Скорость участка 4", nullptr},
+    {"Text21", "Скорость участка 5", nullptr}, {"Text22", "Скорость участка 6", nullptr},
+    {"Text24", "Скорость участка 7", nullptr},
+    {"Text8", "Скорость входящего потока", nullptr}, {"Text10", "Плотность", nullptr},
+    {"Label18", nullptr, "Потери участка 1"}, {"Label19", nullptr, "Потери участка 2"},
+    {"Label20", nullptr, "Потери участка 3"}, {"Label21", nullptr, "Потери участка 4"},
+    {"Label22", nullptr, "Потери участка 5"}, {"Label23", nullptr, "Потери участка 6"},
+    {"Label27", nullptr, "Потери участка 7"},
+    {"Label9", nullptr, "Сумма"}, {"Label25", nullptr, "Запас по давлению"},
+    {"Picture1", "Схема сепаратора",
+     "Сепаратор сбоку: семь участков подряд, диаметры D1–D7 и длины L1–L7, "
+     "надпись «ПРОВЕРЬТЕ ИСХОДНЫЕ ДАННЫЕ»."},
+};
+
 void addField(QWidget *screen, const Caption &c, const QFont &font)
 {
     auto *field = new QLineEdit(QString::fromUtf8(c.text), screen);
@@ -206,6 +231,7 @@ Form1::Form1()
     for (const char *name : kLabelStack)
         control<QLabel>(name)->lower();
     setTabChain(this, kTabChain);
+    applySpoken(this, kSpoken);
     control<QLineEdit>("Text1")->setFocus();
 }
 

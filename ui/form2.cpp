@@ -29,6 +29,12 @@ constexpr LinePlace kLine2{"Line2", 10440, 4920, 4680, 6360};   // to the column
 
 constexpr const char *kTabChain[] = {"Picture1", "Command1", "Command2"};
 
+constexpr Spoken kSpoken[] = {
+    {"Picture1", "План установки",
+     "План газоотборной установки: цеха с печами, газоход к газоочистной колонне, "
+     "выходной газоход через дымосос к дымовой трубе."},
+};
+
 const QSize kClientSize(twipsToPixels(13125), twipsToPixels(10440));
 
 constexpr int kStartWidth = 4;
@@ -62,6 +68,7 @@ Form2::Form2()
 
     applyPlaces(this, kPlaces);
     setTabChain(this, kTabChain);
+    applySpoken(this, kSpoken);
     picture->setFocus();
 }
 

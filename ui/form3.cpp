@@ -85,6 +85,25 @@ constexpr Caption kValueSlots[] = {
     {"Label27", "DHS3"},   {"Label30", "DHS4"}, {"Label31", "L31"},
 };
 
+// A value slot is described by the row title beside it.
+struct SlotTitle {
+    const char *slot;
+    const char *title;
+};
+constexpr SlotTitle kSlotTitles[] = {
+    {"Label3", "Label2"},   {"Label4", "Label5"},   {"Label7", "Label6"},   {"Label8", "Label9"},
+    {"Label12", "Label11"}, {"Label13", "Label14"}, {"Label16", "Label15"}, {"Label17", "Label18"},
+    {"Label20", "Label19"}, {"Label23", "Label22"}, {"Label24", "Label25"}, {"Label26", "Label25"},
+    {"Label27", "Label28"}, {"Label30", "Label29"},
+};
+
+constexpr Spoken kSpoken[] = {
+    {"Label31", nullptr, "Диаметр участка 4"},   // no row title beside it
+    {"Picture1", "Аэродинамическая характеристика дымососа",
+     "График давления и мощности дымососа по расходу при 600, 750 и 1000 об/мин: "
+     "кривые для углов направляющего аппарата от 0 до 70 градусов и линии КПД."},
+};
+
 constexpr qreal kLabelPoints = 15.75;
 
 } // namespace
@@ -112,6 +131,9 @@ Form3::Form3()
 
     applyPlaces(this, kPlaces);
     setTabChain(this, kTabChain);
+    for (const SlotTitle &s : kSlotTitles)
+        control<QLabel>(s.slot)->setAccessibleDescription(control<QLabel>(s.title)->text());
+    applySpoken(this, kSpoken);
     // Restored from maximized, the window takes its design size in the middle of the screen.
     if (const QScreen *where = screen())
         move(where->availableGeometry().center() - rect().center());

@@ -30,6 +30,21 @@ void setTabChain(QWidget *screen, std::span<const char *const> names)
     }
 }
 
+void applySpoken(QWidget *screen, std::span<const Spoken> spoken)
+{
+    for (const Spoken &s : spoken) {
+        auto *control = screen->findChild<QWidget *>(QLatin1StringView(s.name),
+                                                     Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "applySpoken", s.name);
+        if (!control)
+            continue;
+        if (s.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(s.accessibleName));
+        if (s.description)
+            control->setAccessibleDescription(QString::fromUtf8(s.description));
+    }
+}
+
 QFont serifFont(qreal points, bool bold, bool italic, bool underline)
 {
     QFont font(QString::fromLatin1(kSerifFamily));

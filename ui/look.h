@@ -42,6 +42,17 @@ void applyPlaces(QWidget *screen, std::span<const Place> places);
 // Fixed focus order, closed into a ring by Qt's tab chain.
 void setTabChain(QWidget *screen, std::span<const char *const> names);
 
+// What a screen reader says of a control beyond what the screen shows: a
+// name for a control without a caption of its own (fields, pictures), a
+// description of what a value label or a picture shows. Labels and buttons
+// get no name here, so that their current caption is what is read.
+struct Spoken {
+    const char *name;
+    const char *accessibleName;   // null: none
+    const char *description;      // null: none
+};
+void applySpoken(QWidget *screen, std::span<const Spoken> spoken);
+
 // "Times New Roman" resolves through fontconfig to Liberation Serif, which
 // has the same metrics and Cyrillic.
 QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = false);

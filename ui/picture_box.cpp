@@ -2,9 +2,21 @@
 
 #include "ui/look.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace ui {
+
+namespace {
+// Qt sees a plain frame in a picture box; a screen reader should say "picture".
+QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(PictureBox::staticMetaObject.className())
+        && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
 
 PictureLine::PictureLine(const QString &name, QLine twips, const QColor &colour, int width,
                          QObject *parent)
@@ -35,6 +47,8 @@ PictureBox::PictureBox(const QString &name, const QColor &back, const QPixmap &p
                        QWidget *parent)
     : QFrame(parent), m_picture(picture)
 {
+    static const bool accessibleAsPicture = (QAccessible::installFactory(pictureAccessible), true);
+    Q_UNUSED(accessibleAsPicture);
     setObjectName(name);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
