@@ -29,6 +29,7 @@ for t in "${targets[@]}"; do
     work="$build/corpus/$t" artifacts="$build/artifacts/$t" log="$build/logs/$t.log"
     rm -rf "$artifacts"
     as_owner mkdir -p "$work" "$artifacts" "$build/logs"
+    as_owner touch "$log"  # so that the redirection below leaves it the owner's
     seeds=$(find "$ROOT/fuzz/corpus/$t" -type f | wc -l)
     echo "== $t: ${seconds}s over $seeds seeds"
     rc=0
