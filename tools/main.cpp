@@ -61,7 +61,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "asset_generator: cannot write logo.ico\n");
         ok = false;
     }
-    ok = save(gen::drawSeparator(), out.filePath("separator.png"), "png") && ok;
+    // A palette keeps the drawing exact to the eye and decodes in less than
+    // half the time of full colour, which the input screen waits for.
+    ok = save(gen::toPalette(gen::drawSeparator()), out.filePath("separator.png"), "png") && ok;
     ok = save(gen::drawExhausterChart(), out.filePath("exhauster_chart.jpg"), "jpeg",
               jpegQuality) && ok;
     ok = save(gen::drawInstallationPlan(), out.filePath("installation_plan.jpg"), "jpeg",

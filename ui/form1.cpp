@@ -168,9 +168,11 @@ constexpr Spoken kSpoken[] = {
 
 void addField(QWidget *screen, const Caption &c, const QFont &font)
 {
-    auto *field = new QLineEdit(QString::fromUtf8(c.text), screen);
+    // The text after the font: a field lays its text out on every change.
+    auto *field = new QLineEdit(screen);
     field->setObjectName(QString::fromLatin1(c.name));
     field->setFont(font);
+    field->setText(QString::fromUtf8(c.text));
     field->setAlignment(Qt::AlignCenter);
     // A field takes text of any length.
     field->setMaxLength(std::numeric_limits<int>::max());
