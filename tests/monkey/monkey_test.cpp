@@ -81,7 +81,7 @@ private:
     std::mt19937_64 m_engine;
 };
 
-enum class Kind { Type, Paste, Clear, Press, Key, FrameClose };
+enum class Kind { Type, Paste, Clear, Press, Key, FrameClose, FrameState };
 // Tried while a section message is up, before it is answered.
 enum class Aside { None, ClickBehind, TabInBox, CopyBox };
 enum class Answer { Ok, Escape, Enter, Space, CloseBox };
@@ -102,6 +102,7 @@ struct Action {
     int clickAt = 50;             // where the mouse goes into the field, % of its width
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers;
+    Qt::WindowState state = Qt::WindowNoState;   // a frame's minimize, maximize or restore
     QList<BoxMove> boxMoves;      // as they happened, so that a replay answers alike
 };
 
@@ -323,6 +324,8 @@ public:
                                                      a.target) + boxes(a);
         case Kind::FrameClose:
             return u"close box of "_qs + a.target;
+        case Kind::FrameState:
+            return stateName(a.state) + u" "_qs + a.target;
         }
         return {};
     }
@@ -342,6 +345,12 @@ protected:
     }
 
 private:
+    static QString stateName(Qt::WindowState state)
+    {
+        return state == Qt::WindowMinimized ? u"minimize"_qs
+            : state == Qt::WindowMaximized  ? u"maximize"_qs : u"restore"_qs;
+    }
+
     static QString boxes(const Action &a)
     {
         if (a.boxMoves.isEmpty())
@@ -519,20 +528,21 @@ private:
         ui::Screen *screen = visibleScreen();
         const QString name = screen ? screen->objectName() : QString();
         enum What { Type, Paste, Clear, Mend, Calc, Scheme, Separator, Exit, Close, Exhauster, Tab,
-                    Backtab, Esc, Enter, Space, FrameClose };
+                    Backtab, Esc, Enter, Space, FrameClose, FrameState };
         What what;
         // The ends of the program are rare, so that most flows run long.
         if (name == u"Form1")
             what = m_dice.weighted<What>({{Type, 260}, {Paste, 120}, {Clear, 40}, {Mend, 150}, {Calc, 100},
                                           {Scheme, 80}, {Separator, 120}, {Exit, 1},
                                           {Tab, 60}, {Backtab, 30}, {Esc, 30}, {Enter, 30},
-                                          {Space, 15}, {FrameClose, 1}});
+                                          {Space, 15}, {FrameClose, 1}, {FrameState, 10}});
         else if (name == u"Form2")
             what = m_dice.weighted<What>({{Close, 500}, {Exhauster, 250}, {Esc, 150}, {Tab, 50},
                                           {Backtab, 20}, {Space, 30}, {Enter, 20}, {FrameClose, 2}});
         else
             what = m_dice.weighted<What>({{Close, 600}, {Tab, 80}, {Backtab, 20}, {Esc, 100},
-                                          {Space, 80}, {Enter, 50}, {FrameClose, 2}});
+                                          {Space, 80}, {Enter, 50}, {FrameClose, 2},
+                                          {FrameState, 20}});
         switch (what) {
         case Type: return fieldAction(Kind::Type);
         case Paste: return fieldAction(Kind::Paste);
@@ -553,6 +563,15 @@ private:
             Action a;
             a.kind = Kind::FrameClose;
             a.target = name;
+            return a;
+        }
+        case FrameState: {
+            // Only the sizable frames of the input and results screens have these boxes.
+            Action a;
+            a.kind = Kind::FrameState;
+            a.target = name;
+            a.state = m_dice.weighted<Qt::WindowState>({{Qt::WindowNoState, 2}, {Qt::WindowMinimized, 1},
+                                                        {Qt::WindowMaximized, 2}});
             return a;
         }
         }
@@ -660,6 +679,10 @@ private:
             if (screen->objectName() == a.target)
                 screen->windowHandle()->close();   // the way in of the window system's close
             break;
+        case Kind::FrameState:
+            if (screen->objectName() == a.target)
+                screen->setWindowState(a.state);
+            break;
         }
     }
 
@@ -676,6 +699,7 @@ private:
         case Kind::Key:
             return u"key "_qs + QKeySequence(a.key | a.modifiers).toString() + u" on "_qs + a.target;
         case Kind::FrameClose: return u"close box of "_qs + a.target;
+        case Kind::FrameState: return stateName(a.state) + u" "_qs + a.target;
         }
         return {};
     }
@@ -935,15 +959,20 @@ void MonkeyTest::randomUserActions()
     monkey.reset();
     Monkey replayer(seed);
     QList<Action> shortest = flowActions;
-    if (replayer.replayFails(flowActions, found.kind))
+    QString detail = found.detail;
+    if (replayer.replayFails(flowActions, found.kind)) {
         shortest = replayer.shrink(flowActions, found.kind);
-    else
+        // The words of the fault as the short sequence shows it.
+        if (replayer.replayFails(shortest, found.kind))
+            detail = replayer.fault().detail;
+    } else {
         qInfo().noquote() << "monkey: the fault does not come back from a fresh start; the actions as they ran:";
+    }
     QStringList steps;
     for (qsizetype i = 0; i < shortest.size(); ++i)
         steps << QStringLiteral("  %1. %2").arg(i + 1).arg(Monkey::describe(shortest[i]));
     qInfo().noquote() << u"monkey: from a fresh start:\n"_qs + steps.join(u'\n');
-    QFAIL(qPrintable(found.kind + u": "_qs + found.detail));
+    QFAIL(qPrintable(found.kind + u": "_qs + detail));
 }
 
 QTEST_MAIN(MonkeyTest)
