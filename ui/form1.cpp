@@ -184,7 +184,7 @@ Form1::Form1()
     : Screen(QStringLiteral("Form1"), QStringLiteral("РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ"),
              colour::lightGreen, QSize(twipsToPixels(11880), twipsToPixels(8985)))
 {
-    const QPixmap logo(QStringLiteral(":/logo.png"), "PNG");
+    const QPixmap logo(QStringLiteral(":/logo.png"));
     setWindowIcon(QIcon(logo));
 
     const LabelLook topCaption{colour::lightYellow, colour::red, serifFont(12, true), true};
@@ -216,7 +216,7 @@ Form1::Form1()
         addField(this, c, sansFont(13.5, false));
 
     new PictureBox(QStringLiteral("Picture1"), colour::lightGreen,
-                   QPixmap(QStringLiteral(":/separator.png"), "PNG"), this);
+                   QPixmap(QStringLiteral(":/separator.png")), this);
 
     new GraphicButton(QStringLiteral("Command3"), QStringLiteral("Основная схема"),
                       colour::lightCyan, serifFont(18, true), this, logo);

@@ -125,7 +125,7 @@ Form3::Form3()
         new CaptionLabel(QString::fromLatin1(c.name), QString::fromUtf8(c.text), valueSlot, this);
 
     new PictureBox(QStringLiteral("Picture1"), colour::lightGreen,
-                   QPixmap(QStringLiteral(":/exhauster_chart.jpg"), "JPEG"), this);
+                   QPixmap(QStringLiteral(":/exhauster_chart.jpg")), this);
     auto *close = new GraphicButton(QStringLiteral("Command1"), QStringLiteral("Закрыть"),
                                     colour::red, serifFont(18, true, true), this);
 
