@@ -1,6 +1,6 @@
 // The log that a calculation run must leave in test::RecordingPort, built
-// step by step from the spec (Parts 1.3, 1.4) and the fault rule of
-// issue 2: a value that cannot be computed stops the run at that step,
+// step by step from the method of each calculation and the fault rule:
+// a value that cannot be computed stops the run at that step,
 // every caption the run had still to write shows "-", and one message
 // titled "ГАЗОРАСЧЕТ" beginning "Расчет остановлен.\n" ends the log.
 // The targets build it with their own transcription of the formulas and

@@ -1,7 +1,7 @@
 // CalculateMainLine through the recording fake with arbitrary field texts
 // (input format: fuzz_support.h, splitFields). The whole log must be the
-// one that Part 1.3 and the fault rule give: every caption exactly as the
-// formulas in the Part's association give it, or "-" from the failing step
+// one that the method and the fault rule give: every caption exactly as the
+// formulas in the method's association give it, or "-" from the failing step
 // on, then exactly one fault message as the last step. No caption shows
 // "inf" or "nan", the typed texts stay as they were, the warning Label29
 // ends hidden. A second run, after a separator run on the same state, must
@@ -15,7 +15,7 @@
 
 namespace {
 
-// Part 1.3, steps 1 to 17.
+// The main-line method, steps 1 to 17.
 fuzz::ExpectedRun model(const fuzz::FieldInput &input, const std::string &banner)
 {
     fuzz::ExpectedRun run(input,

@@ -1,8 +1,8 @@
 // CalculateSeparator through the recording fake with arbitrary field texts
 // (input format: fuzz_support.h, splitFields). The whole log must be the
-// one that Part 1.4 and the fault rule give: the reads in the Part's
+// one that the method and the fault rule give: the reads in the method's
 // order, Label31, the warning checks, seven section messages each before
-// its label (message texts and captions as the formulas in the Part's
+// its label (message texts and captions as the formulas in the method's
 // association give them), the sum and the margin; or, from the first
 // value that cannot be computed on, "-" in every caption still to come
 // and exactly one fault message as the last step. No caption or message
@@ -43,7 +43,7 @@ void announce(Outcome &o, const char *text, double loss, double speed, const cha
     o.run.rounded(key(label), loss);
 }
 
-// Pipe formula: lamda * (L / D) * (v^2 / 2) * 9.81, in the Part's four steps.
+// Pipe formula: lamda * (L / D) * (v^2 / 2) * 9.81, in the method's four steps.
 bool pipe(Outcome &o, double L, double D, double v, double &loss)
 {
     const double a = L / D;

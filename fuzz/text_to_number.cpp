@@ -1,5 +1,5 @@
 // TextToNumber against a plain reference reading of the same text
-// (Part 1.2 and the choices of issue 2): blanks, tabs and line feeds
+// (the field rule, with its choices for hex, octal and overflow): blanks, tabs and line feeds
 // removed; "&H"/"&O" digits as a non-negative integer rounded to the
 // nearest double; otherwise the longest prefix [sign] digits [. digits]
 // [E [sign] digits] read by the C library's strtod in the "C" locale.
