@@ -47,3 +47,8 @@ need_locales() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
+# Everything the tests build and run with: GoogleTest, the locales they run
+# under, a real X server for the pixel checks, and the picture generator's
+# JPEG library and fonts.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev locales xvfb xauth imagemagick
+    libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra)

@@ -4,9 +4,8 @@
 # test there; any report fails the run. The suppressions in lsan.supp cover
 # only outside libraries that are not built with the sanitizers.
 source "$(dirname "$0")/common.sh"
-# The packages of scripts/test.sh: the same tests are built and run here.
-need_packages "${BUILD_PACKAGES[@]}" libgtest-dev locales xvfb xauth imagemagick \
-    libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
+# The same tests as scripts/test.sh, so the same packages.
+need_packages "${TEST_PACKAGES[@]}"
 need_locales ru_RU.UTF-8 en_US.UTF-8
 
 build="$ROOT/build-asan"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the tests need, builds everything and runs every test.
 source "$(dirname "$0")/common.sh"
-need_packages "${BUILD_PACKAGES[@]}" libgtest-dev locales xvfb xauth imagemagick \
-    libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
+need_packages "${TEST_PACKAGES[@]}"
 need_locales ru_RU.UTF-8 en_US.UTF-8
 as_owner cmake -S "$ROOT" -B "$ROOT/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 as_owner cmake --build "$ROOT/build-test"
