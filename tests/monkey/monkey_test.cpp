@@ -252,8 +252,10 @@ public:
             m_flowActions << nextAction();
             if (m_trace)
                 qInfo().noquote() << "monkey action" << m_done << describe(m_flowActions.last());
-            if (!doAndCheck(m_flowActions.last()))
+            if (!doAndCheck(m_flowActions.last())) {
+                ++m_done;
                 return false;
+            }
         }
         return true;
     }
@@ -828,7 +830,7 @@ private:
                           + u' ' + shown(w->windowTitle()));
         }
 
-        if (ui::Form1 *form = m_flow->form1()) {
+        if (m_flow->form1()) {
             // The screen's own texts at its coming into being are the first model.
             if (m_model.isEmpty())
                 for (const QString &name : kFields)
@@ -842,7 +844,6 @@ private:
                     break;
                 }
             }
-            (void)form;
         }
 
         const QString banner = caption(*m_flow, u"Form3.Label1"_qs);
