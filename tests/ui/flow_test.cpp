@@ -186,6 +186,9 @@ void FlowTest::mainLineOnTheScreens_data()
                        "1124,352", "-672,352"};
     QTest::newRow("empty speed") << "" << "1,36"
         << QStringList{"22000", "0,0256", "0", "0", "0", "0", "0", "0", "452"};
+    QTest::newRow("units typed in Cyrillic") << "8 м/с" << "1.36 кг/м³"
+        << QStringList{"22000", "0,0256", "43,52", "31,195136", "49,020928", "24,9561088",
+                       "3,5651584", "108,7373312", "343,2626688"};
 }
 
 void FlowTest::mainLineOnTheScreens()
@@ -201,6 +204,7 @@ void FlowTest::mainLineOnTheScreens()
     const qsizetype separatorMessages = answerer.messages().size();
 
     QVERIFY(run(*m_flow, {"Form1.Text8=" + speed, "Form1.Text10=" + density, "Form1.Command1"}));
+    QCOMPARE(field(*m_flow, "Form1.Text8")->text(), speed);   // typed as it stands, Cyrillic too
     QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_qs});
     const char *valueSlots[] = {"Label3", "Label4", "Label7", "Label8", "Label12",
                            "Label13", "Label16", "Label17", "Label20"};

@@ -132,7 +132,18 @@ void type(ui::ScreenFlow &flow, const QString &name, const QString &text)
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // keyClicks drops every character outside Latin-1; those go as key
+    // events that carry the character, a surrogate pair as one.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 256) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 bool run(ui::ScreenFlow &flow, const QStringList &steps)
