@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace calc {
@@ -147,36 +148,12 @@ constexpr std::size_t kFixedRoom = 48;
 
 } // namespace
 
-double TextToNumber(std::string_view text)
-{
-    // Field texts rarely hold blanks: read them in place, copy only when
-    // blanks have to be removed.
-    std::string stripped;
-    std::string_view s = text;
-    const bool hasBlank = std::any_of(text.begin(), text.end(),
-                                      [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
-    if (!hasBlank && !text.empty()) {
-        // The common case, a plain decimal number: from_chars reads exactly
-        // the field's form (a bare point, "1e" as 1, no "inf"), so it can
-        // take the text as it stands. A leading "+", hex and octal, and
-        // numbers out of range take the full reading below.
-        const char *begin = text.data();
-        const char *end = begin + text.size();
-        const char *digit = *begin == '-' ? begin + 1 : begin;
-        if (digit < end && (isDigit(*digit) || *digit == '.')) {
-            double value = 0.0;
-            const auto result = std::from_chars(begin, end, value, std::chars_format::general);
-            if (result.ec == std::errc()) return value;
-            if (result.ec == std::errc::invalid_argument) return 0.0;  // "." or "-."
-        }
-    }
-    if (hasBlank) {
-        stripped.reserve(text.size());
-        for (char c : text)
-            if (c != ' ' && c != '\t' && c != '\n') stripped.push_back(c);
-        s = stripped;
-    }
+namespace {
 
+// The whole field rule over a text without blanks. outOfRangeKnown: the
+// plain reading already found the number too large or too small.
+double readNumber(std::string_view s, bool outOfRangeKnown)
+{
     if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
         const bool hex = s[1] == 'H' || s[1] == 'h';
         std::size_t end = 2;
@@ -217,14 +194,63 @@ double TextToNumber(std::string_view text)
 
     // from_chars reads exactly this form, a bare leading or trailing point
     // included, except for a leading "+", which is skipped.
-    const char *first = s.data() + (negative ? wholeStart - 1 : wholeStart);
-    double value = 0.0;
-    const auto result = std::from_chars(first, s.data() + end, value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        const std::int64_t e = readExponent(exponentDigits);
-        return outOfRange(negative, whole, fraction, negativeExponent ? -e : e);
+    if (!outOfRangeKnown) {
+        const char *first = s.data() + (negative ? wholeStart - 1 : wholeStart);
+        double value = 0.0;
+        const auto result = std::from_chars(first, s.data() + end, value, std::chars_format::general);
+        if (result.ec != std::errc::result_out_of_range) return value;
     }
-    return value;
+    const std::int64_t e = readExponent(exponentDigits);
+    return outOfRange(negative, whole, fraction, negativeExponent ? -e : e);
+}
+
+constexpr auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+
+} // namespace
+
+double TextToNumber(std::string_view text)
+{
+    // The common case, a plain decimal number: from_chars reads exactly the
+    // field's form (a bare point, "1e" as 1, no "inf"), so it takes the text
+    // as it stands. Its reading holds unless blanks join more to it: "12 3"
+    // is 123 and "1e 5" 100000. A leading blank, hex and octal, and such
+    // joins take the whole rule.
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    const bool plus = begin != end && *begin == '+';  // from_chars takes no "+"
+    const char *digit = begin != end && (*begin == '-' || plus) ? begin + 1 : begin;
+    if (digit < end && (isDigit(*digit) || *digit == '.')) {
+        double value = 0.0;
+        const auto result = std::from_chars(plus ? digit : begin, end, value, std::chars_format::general);
+        const char *stop = result.ptr;
+        if (result.ec == std::errc()) {
+            if (stop == end) return value;
+            if (isBlank(*stop)) {
+                // Only a digit, a point or an exponent letter after the blanks can continue it.
+                const char *next = std::find_if_not(stop, end, isBlank);
+                if (next == end || !(isDigit(*next) || *next == '.' || *next == 'e' || *next == 'E'))
+                    return value;
+            } else if ((*stop != 'e' && *stop != 'E') || std::none_of(stop, end, isBlank)) {
+                return value;  // an "E" without digits stays unread unless blanks part it from them
+            }
+        } else if (result.ec == std::errc::result_out_of_range && std::none_of(begin, end, isBlank)) {
+            return readNumber(text, true);  // only the direction is left to find
+        }
+    }
+    if (std::none_of(begin, end, isBlank))
+        return readNumber(text, false);
+    // Blanks count nowhere, not even between digits. A field's text fits
+    // the stack buffer; a pasted paragraph goes to the heap.
+    auto notBlank = [](char c) { return !isBlank(c); };
+    std::array<char, 256> buffer;
+    if (text.size() <= buffer.size()) {
+        const char *last = std::copy_if(begin, end, buffer.data(), notBlank);
+        return readNumber(std::string_view(buffer.data(), static_cast<std::size_t>(last - buffer.data())), false);
+    }
+    std::string stripped;
+    stripped.reserve(text.size());
+    std::copy_if(begin, end, std::back_inserter(stripped), notBlank);
+    return readNumber(stripped, false);
 }
 
 std::string NumberToText(double x, std::string_view decimalSeparator)
