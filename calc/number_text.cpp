@@ -233,9 +233,13 @@ double TextToNumber(std::string_view text)
             } else if ((*stop != 'e' && *stop != 'E') || std::none_of(stop, end, isBlank)) {
                 return value;  // an "E" without digits stays unread unless blanks part it from them
             }
-        } else if (result.ec == std::errc::result_out_of_range && std::none_of(begin, end, isBlank)) {
-            return readNumber(text, true);  // only the direction is left to find
+        } else if (result.ec == std::errc::result_out_of_range) {
+            // Too large or too small, and more digits joined by blanks keep it so:
+            // only the direction is left to find, from the part read.
+            return readNumber(text.substr(0, static_cast<std::size_t>(stop - begin)), true);
         }
+    } else if (begin != end && !isBlank(*begin) && *begin != '+' && *begin != '-' && *begin != '&') {
+        return 0.0;  // starts with a letter or a comma: no number, wherever blanks stand
     }
     if (std::none_of(begin, end, isBlank))
         return readNumber(text, false);
