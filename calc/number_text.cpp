@@ -223,21 +223,20 @@ double TextToNumber(std::string_view text)
         double value = 0.0;
         const auto result = std::from_chars(plus ? digit : begin, end, value, std::chars_format::general);
         const char *stop = result.ptr;
-        if (result.ec == std::errc()) {
-            if (stop == end) return value;
-            if (isBlank(*stop)) {
-                // Only a digit, a point or an exponent letter after the blanks can continue it.
-                const char *next = std::find_if_not(stop, end, isBlank);
-                if (next == end || !(isDigit(*next) || *next == '.' || *next == 'e' || *next == 'E'))
-                    return value;
-            } else if ((*stop != 'e' && *stop != 'E') || std::none_of(stop, end, isBlank)) {
-                return value;  // an "E" without digits stays unread unless blanks part it from them
-            }
-        } else if (result.ec == std::errc::result_out_of_range) {
-            // Too large or too small, and more digits joined by blanks keep it so:
-            // only the direction is left to find, from the part read.
-            return readNumber(text.substr(0, static_cast<std::size_t>(stop - begin)), true);
+        // What blanks could still join to the part read: after them a digit,
+        // a point or an exponent letter; or digits parted by blanks from an
+        // "E" that was left unread.
+        bool stands = stop == end;
+        if (!stands && isBlank(*stop)) {
+            const char *next = std::find_if_not(stop, end, isBlank);
+            stands = next == end || !(isDigit(*next) || *next == '.' || *next == 'e' || *next == 'E');
+        } else if (!stands) {
+            stands = (*stop != 'e' && *stop != 'E') || std::none_of(stop, end, isBlank);
         }
+        if (stands && result.ec == std::errc()) return value;
+        // Too large or too small: only the direction is left to find, from the part read.
+        if (stands && result.ec == std::errc::result_out_of_range)
+            return readNumber(text.substr(0, static_cast<std::size_t>(stop - begin)), true);
     } else if (begin != end && !isBlank(*begin) && *begin != '+' && *begin != '-' && *begin != '&') {
         return 0.0;  // starts with a letter or a comma: no number, wherever blanks stand
     }
