@@ -32,13 +32,6 @@ const QColor kLightCyan(128, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-QImage grab(QWidget *screen)
-{
-    // Paint what is pending now; the server gets it before the image request.
-    screen->repaint();
-    return screen->screen()->grabWindow(screen->winId()).toImage();
-}
-
 // The colour of the 2 x 2 block that a 96-dpi pixel became, or "mixed".
 QString blockColour(const QImage &image, QPoint p)
 {
@@ -146,8 +139,8 @@ void Scale2Test::windowsAreTwiceTheirSize()
     ui::Screen *screen = bringForward(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(screen);
     QCOMPARE(screen->size(), design);
-    QTRY_COMPARE(grab(screen).size(), design * kFactor);
-    keep(grab(screen), QString::fromLatin1(QTest::currentDataTag()));
+    QTRY_COMPARE(grabFromServer(screen).size(), design * kFactor);
+    keep(grabFromServer(screen), QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void Scale2Test::placesAreTwiceTheirPixels_data()
@@ -191,7 +184,7 @@ void Scale2Test::placesAreTwiceTheirPixels()
     ui::Screen *screen = bringForward(screenName);
     QVERIFY(screen);
     // The server may still show a box that has just closed: wait for it to settle.
-    QTRY_COMPARE(blockColour(grab(screen), at), colour.name());
+    QTRY_COMPARE(blockColour(grabFromServer(screen), at), colour.name());
 }
 
 void Scale2Test::picturesAreDrawnTwiceTheirSize_data()
@@ -223,7 +216,7 @@ void Scale2Test::picturesAreDrawnTwiceTheirSize()
     const QImage picture = box->picture().toImage();
     for (const QRect &part : parts) {
         QVERIFY(picture.rect().contains(part));
-        QTRY_COMPARE(differencesFromDoubled(grab(screen), inner, picture, part), 0);
+        QTRY_COMPARE(differencesFromDoubled(grabFromServer(screen), inner, picture, part), 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace uitest {
@@ -183,6 +184,13 @@ QStringList visibleScreens(ui::ScreenFlow &flow)
 QString regional(QString commaText)
 {
     return commaText.replace(u',', QLocale::system().decimalPoint());
+}
+
+QImage grabFromServer(QWidget *screen)
+{
+    // Paint what is pending now; the server gets it before the image request.
+    screen->repaint();
+    return screen->screen()->grabWindow(screen->winId()).toImage();
 }
 
 } // namespace uitest

@@ -5,6 +5,7 @@
 
 #include "ui/screen_flow.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -80,6 +81,10 @@ bool run(ui::ScreenFlow &flow, const QStringList &steps);
 
 // Names of the screens now visible, in the order Form1, Form2, Form3.
 QStringList visibleScreens(ui::ScreenFlow &flow);
+
+// What the window system shows of the screen's window, after painting what
+// is pending (only meaningful on a real X server).
+QImage grabFromServer(QWidget *screen);
 
 // The caption as it reads under the system locale: commas of the written
 // expectation become the regional separator.

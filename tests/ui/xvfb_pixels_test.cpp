@@ -30,16 +30,9 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 
-QImage grab(QWidget *screen)
-{
-    // Paint what is pending now; the server gets it before the image request.
-    screen->repaint();
-    return screen->screen()->grabWindow(screen->winId()).toImage();
-}
-
 QString colourAt(QWidget *screen, QPoint p)
 {
-    return grab(screen).pixelColor(p).name();
+    return grabFromServer(screen).pixelColor(p).name();
 }
 
 // Pixels of the colour on the segment of 2 * reach + 1 pixels through p along step.
@@ -69,7 +62,7 @@ void keep(QWidget *screen, const char *name)
 {
     const QString dir = qEnvironmentVariable("GAZ_SHOTS_DIR");
     if (!dir.isEmpty() && QDir().mkpath(dir))
-        grab(screen).save(dir + u"/"_qs + QLatin1StringView(name) + u".png"_qs);
+        grabFromServer(screen).save(dir + u"/"_qs + QLatin1StringView(name) + u".png"_qs);
 }
 
 // Line1 and Line2 at the middle of their runs, in Form2 pixels: the picture
@@ -106,7 +99,7 @@ void XvfbPixelsTest::screensOnARealServer()
     EXPECT_PIXEL(results, 314, 74, kLightCyan);    // value slot "Re"
     EXPECT_PIXEL(results, 618, 522, kLightCyan);   // Label31
     EXPECT_PIXEL(results, 648, 567, kRed);         // "Закрыть" face, inside its focus rectangle
-    QImage shot = grab(results);
+    QImage shot = grabFromServer(results);
     keep(results, "form3_start");
     QVERIFY(countIn(shot, {300, 72, 280, 25}, QColor(0, 0, 255)) > 20);   // blue "Re"
 
@@ -124,7 +117,7 @@ void XvfbPixelsTest::screensOnARealServer()
     EXPECT_PIXEL(input, 22, 422, kLightCyan);    // "Расчет основной схемы" face
     EXPECT_PIXEL(input, 566, 318, kLightCyan);   // "Расчет сепаратора" face
     EXPECT_PIXEL(input, 613, 525, kRed);         // "Выход" face
-    shot = grab(input);
+    shot = grabFromServer(input);
     keep(input, "form1_start");
     QCOMPARE(countIn(shot, {8, 192, 785, 40}, kRed), 0);
 
@@ -140,7 +133,7 @@ void XvfbPixelsTest::screensOnARealServer()
     EXPECT_PIXEL(input, 22, 318, kLightCyan);    // buttons above it
     EXPECT_PIXEL(input, 566, 318, kLightCyan);
     EXPECT_PIXEL(input, 34, 38, kLightYellow);   // the top area unaffected
-    shot = grab(input);
+    shot = grabFromServer(input);
     keep(input, "form1_warning");
     QVERIFY(countIn(shot, {200, 192, 400, 40}, kYellow) > 100);   // its caption, at the top
 
@@ -151,7 +144,7 @@ void XvfbPixelsTest::screensOnARealServer()
     EXPECT_PIXEL(scheme, 709, 309, kRed);
     EXPECT_PIXEL(scheme, 10, 10, kWhite);
     EXPECT_PIXEL(scheme, 709, 253, kRed);         // "Закрыть" face
-    shot = grab(scheme);
+    shot = grabFromServer(scheme);
     keep(scheme, "form2_first");
     const int red4 = countAlong(shot, kLine1Middle, {1, 0}, kRed);
     const int green4 = countAlong(shot, kLine2Middle, {0, 1}, kGreen);
@@ -162,7 +155,7 @@ void XvfbPixelsTest::screensOnARealServer()
     // Pressed: the red line thin, the button green.
     QVERIFY(run(*flow, {"Form2.Command2"}));
     EXPECT_PIXEL(scheme, 709, 309, kGreen);
-    shot = grab(scheme);
+    shot = grabFromServer(scheme);
     keep(scheme, "form2_pressed");
     const int red1 = countAlong(shot, kLine1Middle, {1, 0}, kRed);
     QVERIFY2(red1 >= 1 && red1 <= 2, qPrintable(QString::number(red1)));
@@ -172,7 +165,7 @@ void XvfbPixelsTest::screensOnARealServer()
     QVERIFY(run(*flow, {"Form2.Command1", "Form1.Command3"}));
     QVERIFY(QTest::qWaitForWindowExposed(scheme));
     EXPECT_PIXEL(scheme, 709, 309, kRed);
-    shot = grab(scheme);
+    shot = grabFromServer(scheme);
     keep(scheme, "form2_reopened");
     QCOMPARE(countAlong(shot, kLine1Middle, {1, 0}, kRed), red1);
     QCOMPARE(countAlong(shot, kLine2Middle, {0, 1}, kGreen), 0);
