@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,7 +42,12 @@ class TextToNumberTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(TextToNumberTest, ReadsTheNumberAtTheHead)
 {
     const ReadCase &c = GetParam();
-    const double got = calc::TextToNumber(c.text);
+    // The text lies in a heap block that ends exactly where the text does:
+    // a std::string's terminating NUL would hide a read one byte past the
+    // end, which AddressSanitizer reports only here.
+    const std::unique_ptr<char[]> exact(new char[c.text.size()]);
+    std::copy(c.text.begin(), c.text.end(), exact.get());
+    const double got = calc::TextToNumber(std::string_view(exact.get(), c.text.size()));
     EXPECT_EQ(got, c.expected) << "text \"" << c.text << "\"";
     EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << "sign of \"" << c.text << "\"";
 }
@@ -105,6 +113,12 @@ const ReadCase kReads[] = {
     {"hex_upper", "&H1F", 31},
     {"hex_lower_prefix", "&hff", 255},
     {"hex_stops_at_non_digit", "&H1G", 1},
+    {"hex_lower_digits", "&hab", 171},
+    {"hex_one_letter_digit", "&HA", 10},
+    {"hex_digit_then_letter_digit", "&H1A", 26},
+    {"hex_mixed_case_digits", "&HaBc", 2748},
+    {"hex_binary_exponent_letter_ends_digits", "&H1P4", 1},
+    {"hex_letter_past_f_first", "&Hg1", 0},
     {"hex_no_digits", "&H", 0},
     {"hex_blanks_removed", "& H 10", 16},
     {"hex_no_sign", "&H-1", 0},
@@ -112,6 +126,8 @@ const ReadCase kReads[] = {
     {"octal_lower", "&o777", 511},
     {"octal_stops_at_8", "&O78", 7},
     {"octal_no_digits", "&O8", 0},
+    {"octal_all_digits_whole_hex_groups", "&O12345670", 2739128},
+    {"octal_digits_padded_to_hex_group", "&O1234567", 342391},
     {"ampersand_alone", "&12", 0},
     // Correct rounding to the nearest double.
     {"tie_to_even_above_2_53", "9007199254740993", 9007199254740992.0},
@@ -129,6 +145,13 @@ const ReadCase kReads[] = {
     {"underflow", "1E-999", 0},
     {"negative_underflow", "-1E-999", -0.0},
     {"underflow_long_fraction", "0." + std::string(400, '0') + "1", 0},
+    // The same without a whole part: the fraction's leading zeros tell the size.
+    {"overflow_bare_point", ".5E400", kInf},
+    {"negative_overflow_bare_point", "-.5E400", -kInf},
+    {"overflow_zero_whole", "0.5E999", kInf},
+    {"overflow_fraction_zeros_fewer_than_exponent", "0.00000000001E400", kInf},
+    {"underflow_zero_whole_zeros_more_than_exponent", "0." + std::string(600, '0') + "1E-500", 0},
+    {"negative_underflow_zero_whole", "-0." + std::string(600, '0') + "1E-500", -0.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTest, testing::ValuesIn(kReads),
