@@ -6,6 +6,7 @@
 # seeds; a finding is kept in build-fuzz/artifacts/<target>/.
 #
 #   scripts/fuzz.sh [seconds per target]     (default 60, or GAZ_FUZZ_SECONDS)
+set -euo pipefail
 source "$(dirname "$0")/common.sh"
 seconds=${1:-${GAZ_FUZZ_SECONDS:-60}}
 targets=(text_to_number number_text main_line separator)
@@ -15,7 +16,7 @@ need_locales ru_RU.UTF-8
 
 build="$ROOT/build-fuzz"
 as_owner cmake -S "$ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DGAZ_BUILD_FUZZ=ON -DGAZ_BUILD_UI=OFF -DGAZ_BUILD_TESTS=OFF
+    -DCMAKE_CXX_COMPILER=clang++-14 -DGAZ_BUILD_FUZZ=ON -DGAZ_BUILD_UI=OFF -DBUILD_TESTING=OFF
 as_owner cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 sanitizer_env=(

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, validates what it ships, installs it, starts the
 # installed program from its menu entry under Xvfb, and removes it again.
+set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 APP_ID=ru.gazoraschet.Gazoraschet
@@ -38,7 +39,7 @@ depends_closure() {
     tr ' ' '\n' <<<"$seen" | grep .
 }
 
-as_owner cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAZ_BUILD_TESTS=OFF
+as_owner cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 as_owner cmake --build "$BUILD"
 rm -f "$BUILD"/*.deb
 (cd "$BUILD" && as_owner cpack -G DEB)
