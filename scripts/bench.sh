@@ -5,13 +5,18 @@
 # private X server.  Not part of the test command.
 #
 #   scripts/bench.sh [--runs N] [--warmup N] [--core-only | --startup-only]
+set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 runs=15 warmup=3 core=1 startup=1
+# Stops unless option $1 is followed by a whole number.
+need_count() {
+    [[ ${2-} =~ ^[0-9]+$ ]] || { echo "bench.sh: $1 needs a number, as in $1 5" >&2; exit 2; }
+}
 while [ $# -gt 0 ]; do
     case "$1" in
-        --runs) runs=$2; shift 2 ;;
-        --warmup) warmup=$2; shift 2 ;;
+        --runs) need_count "$@"; runs=$2; shift 2 ;;
+        --warmup) need_count "$@"; warmup=$2; shift 2 ;;
         --core-only) startup=0; shift ;;
         --startup-only) core=0; shift ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
@@ -22,7 +27,7 @@ need_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libx11-dev libxdamage-dev 
     xvfb xauth openbox dbus-daemon
 BUILD="$ROOT/build-bench"
 as_owner cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DGAZ_BUILD_TESTS=OFF -DGAZ_BUILD_BENCH=ON >/dev/null
+    -DBUILD_TESTING=OFF -DGAZ_BUILD_BENCH=ON >/dev/null
 as_owner cmake --build "$BUILD"
 
 if [ $core -eq 1 ]; then

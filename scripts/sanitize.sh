@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer into build-asan and runs every unit and screen
 # test there; any report fails the run. The suppressions in lsan.supp cover
 # only outside libraries that are not built with the sanitizers.
+set -euo pipefail
 source "$(dirname "$0")/common.sh"
 # The same tests as scripts/test.sh, so the same packages.
 need_packages "${TEST_PACKAGES[@]}"

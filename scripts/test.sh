@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the tests need, builds everything and runs every test.
+set -euo pipefail
 source "$(dirname "$0")/common.sh"
 need_packages "${TEST_PACKAGES[@]}"
 need_locales ru_RU.UTF-8 en_US.UTF-8
