@@ -54,13 +54,6 @@ int main(int argc, char **argv)
 
     const QImage logo = gen::toPalette(gen::drawLogo());
     bool ok = save(logo, out.filePath("logo.png"), "png");
-    if (gen::writePaletteIco(logo, out.filePath("logo.ico"))) {
-        std::printf("wrote %s (%d x %d)\n", qPrintable(out.filePath("logo.ico")), logo.width(),
-                    logo.height());
-    } else {
-        std::fprintf(stderr, "asset_generator: cannot write logo.ico\n");
-        ok = false;
-    }
     // A palette keeps the drawing exact to the eye and decodes in less than
     // half the time of full colour, which the input screen waits for.
     ok = save(gen::toPalette(gen::drawSeparator()), out.filePath("separator.png"), "png") && ok;

@@ -1,8 +1,5 @@
 #include "palette_image.h"
 
-#include <QFile>
-#include <QtEndian>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -132,68 +129,6 @@ QImage toPalette(const QImage &opaque, int colours)
         }
     }
     return indexed;
-}
-
-bool writePaletteIco(const QImage &indexed, const QString &path)
-{
-    if (indexed.format() != QImage::Format_Indexed8 || indexed.width() > 255
-        || indexed.height() > 255)
-        return false;
-
-    const int w = indexed.width(), h = indexed.height();
-    const int xorStride = (w + 3) & ~3;
-    const int andStride = ((w + 31) / 32) * 4;
-    const int paletteEntries = 256;
-    const int dibSize = 40 + paletteEntries * 4 + xorStride * h + andStride * h;
-
-    QByteArray out;
-    auto u8 = [&out](int v) { out.append(char(v & 0xff)); };
-    auto u16 = [&u8](int v) { u8(v); u8(v >> 8); };
-    auto u32 = [&u16](quint32 v) { u16(int(v & 0xffff)); u16(int(v >> 16)); };
-
-    // ICONDIR and its one entry.
-    u16(0);
-    u16(1);  // type: icon
-    u16(1);  // one image
-    u8(w);
-    u8(h);
-    u8(0);  // 0: 256 colours or more
-    u8(0);
-    u16(1);  // planes
-    u16(8);  // bits per pixel
-    u32(quint32(dibSize));
-    u32(6 + 16);
-
-    // BITMAPINFOHEADER; the height counts the colour rows and the mask rows.
-    u32(40);
-    u32(quint32(w));
-    u32(quint32(2 * h));
-    u16(1);
-    u16(8);
-    u32(0);  // BI_RGB
-    u32(quint32(xorStride * h + andStride * h));
-    u32(0);
-    u32(0);
-    u32(paletteEntries);
-    u32(0);
-
-    const QList<QRgb> table = indexed.colorTable();
-    for (int i = 0; i < paletteEntries; ++i) {
-        const QRgb c = i < table.size() ? table[i] : qRgb(255, 255, 255);
-        u8(qBlue(c));
-        u8(qGreen(c));
-        u8(qRed(c));
-        u8(0);
-    }
-    for (int y = h - 1; y >= 0; --y) {  // bottom-up rows
-        const uchar *line = indexed.constScanLine(y);
-        for (int x = 0; x < xorStride; ++x)
-            u8(x < w ? line[x] : 0);
-    }
-    out.append(QByteArray(andStride * h, '\0'));  // mask 0: every pixel shows
-
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
 
 }  // namespace gen

@@ -22,7 +22,6 @@ public:
     PictureLine(const QString &name, QLine twips, const QColor &colour, int width,
                 QObject *parent);
 
-    QLine twips() const { return m_twips; }
     // End points in pixels of the box's inner area.
     QLine pixels() const;
     QColor borderColor() const { return m_colour; }

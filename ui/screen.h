@@ -15,7 +15,6 @@ public:
 
     // Maximized the first time; afterwards the window state is the user's.
     void open();
-    bool hasBeenShown() const { return m_shownBefore; }
 
     template <class T> T *control(const char *name) const
     {

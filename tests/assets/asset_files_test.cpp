@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRect>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -33,8 +32,6 @@ quint32 be32(const QByteArray &b, int at)
     return quint32(uchar(b[at])) << 24 | quint32(uchar(b[at + 1])) << 16
            | quint32(uchar(b[at + 2])) << 8 | quint32(uchar(b[at + 3]));
 }
-int le16(const QByteArray &b, int at) { return uchar(b[at]) | uchar(b[at + 1]) << 8; }
-quint32 le32(const QByteArray &b, int at) { return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16; }
 
 // White ground, allowing for JPEG noise.
 bool isGround(QRgb c) { return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235; }
@@ -52,8 +49,6 @@ private slots:
     void whiteGroundAtCorners_data();
     void whiteGroundAtCorners();
     void logoPngIsOpaquePalette();
-    void logoIcoIsOpaquePalette();
-    void logoIcoShowsThePngLogo();
     void planLineEndsOnDrawing_data();
     void planLineEndsOnDrawing();
     void planLeavesButtonAreasEmpty_data();
@@ -66,7 +61,6 @@ void AssetFilesTest::sizeAndFormat_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
     QTest::newRow("logo png") << "logo.png" << QByteArray("png") << QSize(64, 64);
-    QTest::newRow("logo ico") << "logo.ico" << QByteArray("ico") << QSize(64, 64);
     QTest::newRow("separator") << "separator.png" << QByteArray("png") << QSize(371, 171);
     QTest::newRow("exhauster chart") << "exhauster_chart.jpg" << QByteArray("jpeg") << QSize(434, 450);
     QTest::newRow("installation plan") << "installation_plan.jpg" << QByteArray("jpeg") << QSize(817, 697);
@@ -159,41 +153,6 @@ void AssetFilesTest::logoPngIsOpaquePalette()
     QVERIFY(logo.colorCount() <= 256);
     for (QRgb c : logo.colorTable())
         QCOMPARE(qAlpha(c), 255);
-}
-
-void AssetFilesTest::logoIcoIsOpaquePalette()
-{
-    const QByteArray ico = bytesOf("logo.ico");
-    QVERIFY(ico.size() > 22 + 40);
-    QCOMPARE(le16(ico, 0), 0);
-    QCOMPARE(le16(ico, 2), 1);  // icon, not cursor
-    QVERIFY(le16(ico, 4) >= 1);
-    QCOMPARE(le16(ico, 6 + 6), 8);  // bits per pixel in the directory entry
-    const quint32 offset = le32(ico, 6 + 12);
-    QVERIFY(offset + 40 <= quint32(ico.size()));
-    QCOMPARE(le32(ico, int(offset)), quint32(40));        // BITMAPINFOHEADER
-    QCOMPARE(le16(ico, int(offset) + 14), 8);             // bit count of the DIB
-    QVERIFY(le32(ico, int(offset) + 32) <= quint32(256)); // palette entries
-
-    const QImage logo = load("logo.ico");
-    QVERIFY(!logo.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < logo.height(); ++y)
-        for (int x = 0; x < logo.width(); ++x) {
-            const QRgb c = logo.pixel(x, y);
-            QVERIFY2(qAlpha(c) == 255, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-            colours.insert(c);
-        }
-    QVERIFY(colours.size() <= 256);
-}
-
-// The ICO is the program's icon and the PNG the buttons' picture: one logo.
-void AssetFilesTest::logoIcoShowsThePngLogo()
-{
-    const QImage png = load("logo.png").convertToFormat(QImage::Format_RGB32);
-    const QImage ico = load("logo.ico").convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(ico.size(), png.size());
-    QCOMPARE(ico, png);
 }
 
 // The scheme screen's lines end at these picture pixels; each must land on
