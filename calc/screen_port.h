@@ -4,8 +4,8 @@
 // captions, toggle the warning, show the modal section message and move
 // between screens only through this interface. The Qt screens implement
 // it; the tests implement it with a recording fake. Controls are
-// addressed by screen and by the name the program's documents give them
-// ("Text8", "Label29"); all texts are UTF-8.
+// addressed by screen and by their own names ("Text8", "Label29"); all
+// texts are UTF-8.
 #pragma once
 
 #include <string>

@@ -143,7 +143,7 @@ double referenceRound(double x, int n)
     double s = 1;
     for (int k = 0; k < n; ++k) s *= 10;  // exact for n up to 22
     const double y = x * s;
-    if (!std::isfinite(y)) return x;  // the implementer's choice: nothing to round
+    if (!std::isfinite(y)) return x;  // as the program does: nothing left to round
     return std::nearbyint(y) / s;
 }
 

@@ -390,7 +390,7 @@ private:
         return visible.size() == 1 ? screenNamed(*m_flow, visible.first()) : nullptr;
     }
 
-    // ---- choosing what the user does next
+    // What the user does next, as the dice choose it.
 
     Text typedText()
     {
@@ -594,7 +594,7 @@ private:
         return m;
     }
 
-    // ---- doing it
+    // Carrying out the chosen action and answering the boxes it opens.
 
     // Key by key, as a keyboard sends them; a surrogate pair is one key.
     static void typeKeys(QWidget *to, const QString &text)
@@ -793,7 +793,7 @@ private:
         return boxes(a).mid(17);
     }
 
-    // ---- checking
+    // What each step must leave on the screens.
 
     void fault(const QString &kind, const QString &detail)
     {
