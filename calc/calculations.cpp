@@ -252,9 +252,13 @@ double area(double D) { return (3.14 * sq(D)) / 4; }
 constexpr std::string_view kSeparatorOverflow =
     "значения слишком велики, результат не помещается в диапазон чисел";
 
-std::string pipeCause(double D, int row)
+std::string pipeCause(double L, double D, int row)
 {
     if (D == 0) return rowText("диаметр", row) + " равен нулю (деление на ноль)";
+    // Only a diameter below 1 can make the quotient of a finite length overflow.
+    if (!std::isfinite(L / D))
+        return rowText("диаметр", row) +
+               " слишком мал: отношение длины к диаметру не помещается в диапазон чисел";
     return std::string(kSeparatorOverflow);
 }
 
@@ -343,7 +347,7 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
 
     // Section 1: straight pipe.
     Loss loss = pipe(st.lamda, st.L1, st.D1, st.skor_1);
-    if (lost(loss, 1, pipeCause(D[1], 1))) return;
+    if (lost(loss, 1, pipeCause(L[1], D[1], 1))) return;
     st.dhs1 = loss.value;
     announce("УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ = ", st.dhs1, st.skor_1, "Label18");
 
@@ -362,7 +366,7 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
     if (!readInto(speed, "Text19", "Скорость", 3)) return;
     st.skor_3 = speed;
     loss = pipe(st.lamda, st.L3, st.D3, st.skor_3);
-    if (lost(loss, 3, pipeCause(D[3], 3))) return;
+    if (lost(loss, 3, pipeCause(L[3], D[3], 3))) return;
     st.dhs3 = loss.value;
     announce("УЧАСТОК 3 ТРУБА СОПРОТИВЛЕНИЕ = ", st.dhs3, st.skor_3, "Label20");
 
@@ -400,7 +404,7 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
     // Section 7: separation channel, a pipe.
     if (!readInto(st.skor_7, "Text24", "Скорость", 7)) return;
     loss = pipe(st.lamda, st.L7, st.D7, st.skor_7);
-    if (lost(loss, 7, pipeCause(D[7], 7))) return;
+    if (lost(loss, 7, pipeCause(L[7], D[7], 7))) return;
     st.dhs7 = loss.value;
     announce("УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ = ", st.dhs7, st.skor_7, "Label27");
 
