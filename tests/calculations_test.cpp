@@ -19,6 +19,9 @@ const std::string kTitle = "[ГАЗОРАСЧЕТ] ";
 
 std::string msg(const std::string &text) { return "message " + kTitle + "\"" + text + "\""; }
 
+// Table rows are named by their name field.
+constexpr auto byName = [](const auto &info) { return std::string(info.param.name); };
+
 struct Fixture : testing::Test {
     RecordingPort port;
     calc::CalculationState state;
@@ -107,8 +110,7 @@ const MainCase kMainCases[] = {
      {"32", "22,9376", "36,0448", "18,35008", "2,62144", "79,95392", "372,04608"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, MainLineTable, testing::ValuesIn(kMainCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, MainLineTable, testing::ValuesIn(kMainCases), byName);
 
 TEST_F(MainLine, EveryPressAppendsOneMoreSegment)
 {
@@ -288,8 +290,94 @@ const SeparatorCase kSeparatorCases[] = {
     {"length_with_point_same_result", {{"Text4", "5.7"}}, {}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, SeparatorTable, testing::ValuesIn(kSeparatorCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SeparatorTable, testing::ValuesIn(kSeparatorCases), byName);
+
+// The flow areas themselves: a wrong constant in the area formula cancels
+// in every area ratio, so only the areas show it to the last digit.
+struct AreaCase {
+    const char *name;
+    std::map<std::string, std::string> diameters;
+    double f1, f2, F3, f4, f5, F6;
+};
+
+class SeparatorAreas : public Fixture, public testing::WithParamInterface<AreaCase> {};
+
+TEST_P(SeparatorAreas, AreThreePointFourteenTimesTheSquareOverFour)
+{
+    const AreaCase &c = GetParam();
+    for (const auto &[field, text] : c.diameters) port.fields[field] = text;
+    separator();
+    EXPECT_EQ(state.f1, c.f1);
+    EXPECT_EQ(state.f2, c.f2);
+    EXPECT_EQ(state.F3, c.F3);
+    EXPECT_EQ(state.f4, c.f4);
+    EXPECT_EQ(state.f5, c.f5);
+    EXPECT_EQ(state.F6, c.F6);
+}
+
+const AreaCase kAreaCases[] = {
+    {"default_diameters", {}, 1.2265625, 6.601850000000001, 6.601850000000001, 0.2826, 0.785, 0.11335400000000001},
+    {"every_row_different",
+     {{"Text11", "0.7"}, {"Text12", "1.3"}, {"Text13", "2.2"}, {"Text14", "0.45"}, {"Text15", "1.75"},
+      {"Text16", "0.9"}},
+     0.38465, 1.32665, 3.7994000000000008, 0.1589625, 2.4040625, 0.63585},
+    {"wide_and_narrow_rows",
+     {{"Text11", "3"}, {"Text12", "0.15"}, {"Text13", "12.5"}, {"Text14", "0.026"}, {"Text15", "7.2"},
+      {"Text16", "1.1"}},
+     7.065, 0.0176625, 122.65625, 0.00053066, 40.6944, 0.9498500000000002},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SeparatorAreas, testing::ValuesIn(kAreaCases), byName);
+
+// ---- the warning: a length or diameter of 0 or less in any row ----
+
+struct WarningCase {
+    const char *name;
+    const char *field;
+    const char *text;
+};
+
+class SeparatorWarning : public Fixture, public testing::WithParamInterface<WarningCase> {};
+
+TEST_P(SeparatorWarning, ShowsBeforeTheFirstMessageAndStays)
+{
+    const WarningCase &c = GetParam();
+    port.fields[c.field] = c.text;
+    int checked = 0;
+    port.onMessage = [&](const std::string &) {
+        if (checked++ == 0) EXPECT_TRUE(port.warningVisible()) << "at the first message";
+    };
+    separator();
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(port.warningVisible()) << "at the end";
+}
+
+const WarningCase kWarningCases[] = {
+    {"row1_length_zero", "Text1", "0"},
+    {"row2_length_negative", "Text2", "-4.6"},
+    {"row3_length_negative_zero", "Text3", "-0"},
+    {"row4_length_zero_before_comma", "Text4", "0,7"},
+    {"row5_length_negative", "Text5", "-1"},
+    {"row6_length_empty", "Text6", ""},
+    {"row7_length_zero", "Text7", "0"},
+    {"row1_diameter_negative", "Text11", "-1.25"},
+    {"row2_diameter_negative", "Text12", "-2.9"},
+    {"row3_diameter_negative", "Text13", "-2.9"},
+    {"row4_diameter_negative", "Text14", "-0.6"},
+    {"row5_diameter_negative", "Text15", "-1"},
+    {"row6_diameter_negative", "Text16", "-0.38"},
+    {"row7_diameter_zero", "Text17", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SeparatorWarning, testing::ValuesIn(kWarningCases), byName);
+
+TEST_F(Separator, APositiveLengthHoweverSmallRaisesNoWarning)
+{
+    port.fields["Text2"] = "4.9e-324";
+    separator();
+    EXPECT_FALSE(port.warningVisible());
+    EXPECT_EQ(port.messages(), kDefaultMessages);
+}
 
 TEST_F(Separator, AWarningIsRaisedBeforeTheFirstMessage)
 {
@@ -352,8 +440,9 @@ struct FaultCase {
     int messagesBefore;               // section messages shown before the fault
     std::vector<std::string> dashed;  // captions that show "-", "Form1.Label22" style
     bool warning;
-    std::string fault;                // the fault message text after "Расчет остановлен.\n"
+    std::string fault;                // the fault message text after "Расчет остановлен.\n"; "" for none
     bool defaultMessages = true;      // the section messages before the fault are those of the defaults
+    std::vector<std::pair<std::string, std::string>> shown = {};  // other captions, "Form1.Label9" style
 };
 
 class Faults : public testing::TestWithParam<FaultCase> {};
@@ -369,12 +458,18 @@ TEST_P(Faults, StopTheRunWithOneMessageAndDashes)
     else calc::CalculateSeparator(state, port);
 
     const auto messages = port.messages();
-    ASSERT_EQ(messages.size(), static_cast<std::size_t>(c.messagesBefore + 1));
+    const std::size_t faults = c.fault.empty() ? 0 : 1;
+    ASSERT_EQ(messages.size(), static_cast<std::size_t>(c.messagesBefore) + faults);
     if (c.defaultMessages) {
         for (int i = 0; i < c.messagesBefore; ++i) EXPECT_EQ(messages[i], kDefaultMessages[i]);
     }
-    EXPECT_EQ(messages.back(), msg("Расчет остановлен.\n" + c.fault));
-    EXPECT_EQ(port.log.back(), messages.back()) << "the fault message is the run's last step";
+    if (faults) {
+        EXPECT_EQ(messages.back(), msg("Расчет остановлен.\n" + c.fault));
+        EXPECT_EQ(port.log.back(), messages.back()) << "the fault message is the run's last step";
+    } else {
+        for (const auto &[key, caption] : port.captions) EXPECT_NE(caption, "-") << key;
+    }
+    for (const auto &[key, caption] : c.shown) EXPECT_EQ(port.captionOf(key), caption) << key;
 
     for (const auto &key : c.dashed) {
         const std::string expected = key == "Form3.Label1" ? kBanner + "  - м/с Дымосос ДН-19" : "-";
@@ -394,6 +489,29 @@ const std::vector<std::string> kAllSeparatorCaptions = {
 std::vector<std::string> from(std::size_t first)
 {
     return {kAllSeparatorCaptions.begin() + static_cast<long>(first), kAllSeparatorCaptions.end()};
+}
+
+std::string tooLarge(const std::string &field)
+{
+    return "Число в поле «" + field + "» слишком велико по модулю: оно не помещается в диапазон чисел.";
+}
+
+std::string notComputed(const std::string &what, const std::string &why)
+{
+    return "Не удалось вычислить " + what + ": " + why + ".";
+}
+
+const std::string kTooLargeValues = "значения слишком велики, результат не помещается в диапазон чисел";
+const std::string kAreaTooLarge = " слишком велик: площадь сечения не помещается в диапазон чисел";
+const std::string kAreaZero = " слишком мал: площадь сечения равна нулю";
+
+std::vector<std::pair<std::string, std::string>> sectionLabels(const std::vector<std::string> &values)
+{
+    const char *labels[] = {"Label18", "Label19", "Label20", "Label21", "Label22",
+                            "Label23", "Label27", "Label9",  "Label25"};
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t i = 0; i < values.size(); ++i) out.emplace_back(std::string("Form1.") + labels[i], values[i]);
+    return out;
 }
 
 const FaultCase kFaults[] = {
@@ -463,10 +581,104 @@ const FaultCase kFaults[] = {
      {"Form3.Label17", "Form3.Label20"},
      false, "Не удалось вычислить сумму для основной магистрали: скорость или плотность слишком велики, "
             "результат не помещается в диапазон чисел.", false},
+
+    // Every field a run reads, each with a text too large for a double:
+    // the field is named, and the run stops right at its reading.
+    {"row1_length_field_too_large", false, {{"Text1", "-1E999"}}, 0, from(0), false, tooLarge("Длина участка 1")},
+    {"row2_length_field_too_large", false, {{"Text2", ".5E400"}}, 0, from(0), false, tooLarge("Длина участка 2")},
+    {"row3_length_field_too_large", false, {{"Text3", "0.5E999"}}, 0, from(0), false, tooLarge("Длина участка 3")},
+    {"row4_length_field_too_large", false, {{"Text4", "0.00000000001E400"}}, 0, from(0), false,
+     tooLarge("Длина участка 4")},
+    {"row6_length_field_too_large", false, {{"Text6", "&H" + std::string(300, 'F')}}, 0, from(0), false,
+     tooLarge("Длина участка 6")},
+    {"row7_length_field_too_large", false, {{"Text7", "2e308"}}, 0, from(0), false, tooLarge("Длина участка 7")},
+    {"row1_diameter_field_too_large", false, {{"Text11", "1E999"}}, 0, from(0), false,
+     tooLarge("Диаметр участка 1")},
+    {"row2_diameter_field_too_large", false, {{"Text12", "1E999"}}, 0, from(0), false,
+     tooLarge("Диаметр участка 2")},
+    {"row3_diameter_field_too_large", false, {{"Text13", "1E999"}}, 0, from(0), false,
+     tooLarge("Диаметр участка 3")},
+    {"row6_diameter_field_too_large", false, {{"Text16", "1E999"}}, 0, from(1), false,
+     tooLarge("Диаметр участка 6"), true, {{"Form3.Label31", "0,6"}}},
+    {"row7_diameter_field_too_large", false, {{"Text17", "1E999"}}, 0, from(1), false,
+     tooLarge("Диаметр участка 7"), true, {{"Form3.Label31", "0,6"}}},
+    {"row1_speed_field_too_large", false, {{"Text9", "1E999"}}, 0, from(1), false, tooLarge("Скорость участка 1")},
+    {"row2_speed_field_too_large", false, {{"Text18", "1E999"}}, 1, from(2), false, tooLarge("Скорость участка 2"),
+     true, {{"Form1.Label18", "86,52"}}},
+    {"row4_speed_field_too_large", false, {{"Text20", "1E999"}}, 3, from(4), false, tooLarge("Скорость участка 4")},
+    {"row5_speed_field_too_large", false, {{"Text21", "1E999"}}, 4, from(5), false, tooLarge("Скорость участка 5"),
+     true, {{"Form1.Label21", "9,79"}}},
+    {"row6_speed_field_too_large", false, {{"Text22", "1E999"}}, 5, from(6), false, tooLarge("Скорость участка 6")},
+    {"row7_speed_field_too_large", false, {{"Text24", "1E999"}}, 6, from(7), false, tooLarge("Скорость участка 7"),
+     true, {{"Form1.Label23", "9,61"}}},
+    // A value that reads but makes its section overflow.
+    {"row1_length_overflows_section_1", false, {{"Text1", "1e308"}}, 0, from(1), false,
+     notComputed("сопротивление участка 1", kTooLargeValues)},
+    {"row3_length_overflows_section_3", false, {{"Text3", "1e308"}}, 2, from(3), false,
+     notComputed("сопротивление участка 3", kTooLargeValues)},
+    {"row7_length_overflows_section_7", false, {{"Text7", "1e306"}}, 6, from(7), false,
+     notComputed("сопротивление участка 7", kTooLargeValues)},
+    {"row1_diameter_area_too_large", false, {{"Text11", "1e200"}}, 1, from(2), false,
+     notComputed("сопротивление участка 2", "диаметр участка 1" + kAreaTooLarge), false,
+     {{"Form1.Label18", "0"}}},
+    {"row2_diameter_area_too_large", false, {{"Text12", "-1e200"}}, 1, from(2), true,
+     notComputed("сопротивление участка 2", "диаметр участка 2" + kAreaTooLarge)},
+    {"row3_diameter_area_too_large", false, {{"Text13", "1e200"}}, 3, from(4), false,
+     notComputed("сопротивление участка 4", "диаметр участка 3" + kAreaTooLarge), false,
+     {{"Form1.Label20", "0"}}},
+    {"row4_diameter_area_too_large", false, {{"Text14", "1e200"}}, 3, from(4), false,
+     notComputed("сопротивление участка 4", "диаметр участка 4" + kAreaTooLarge), true,
+     {{"Form3.Label31", "1E+200"}}},
+    {"row6_diameter_area_too_large", false, {{"Text16", "1e200"}}, 5, from(6), false,
+     notComputed("сопротивление участка 6", "диаметр участка 6" + kAreaTooLarge)},
+    {"row1_speed_fits_section_1_overflows_section_2", false, {{"Text9", "5.5e153"}}, 1, from(2), false,
+     notComputed("сопротивление участка 2", kTooLargeValues), false},
+    {"row3_speed_overflows_section_3", false, {{"Text19", "1e200"}}, 2, from(3), false,
+     notComputed("сопротивление участка 3", kTooLargeValues)},
+    {"row4_speed_overflows_section_4", false, {{"Text20", "1e200"}}, 3, from(4), false,
+     notComputed("сопротивление участка 4", kTooLargeValues)},
+    {"row5_speed_overflows_section_5", false, {{"Text21", "-1e200"}}, 4, from(5), false,
+     notComputed("сопротивление участка 5", kTooLargeValues)},
+    {"row6_speed_overflows_section_6", false, {{"Text22", "1e200"}}, 5, from(6), false,
+     notComputed("сопротивление участка 6", kTooLargeValues)},
+    {"row7_speed_overflows_section_7", false, {{"Text24", "1e200"}}, 6, from(7), false,
+     notComputed("сопротивление участка 7", kTooLargeValues)},
+    // A diameter so small that its area is 0, in a diffuser or confuser.
+    {"row1_diameter_area_zero", false, {{"Text11", "1e-170"}}, 1, from(2), false,
+     notComputed("сопротивление участка 2", "диаметр участка 1" + kAreaZero), false},
+    {"row2_diameter_area_zero", false, {{"Text12", "1e-170"}}, 1, from(2), false,
+     notComputed("сопротивление участка 2", "диаметр участка 2" + kAreaZero)},
+    {"row3_diameter_area_zero", false, {{"Text13", "1e-170"}}, 3, from(4), false,
+     notComputed("сопротивление участка 4", "диаметр участка 3" + kAreaZero), false},
+    {"row5_diameter_area_zero", false, {{"Text15", "1e-170"}}, 4, from(5), false,
+     notComputed("сопротивление участка 5", "диаметр участка 5" + kAreaZero)},
+    {"row6_diameter_area_zero", false, {{"Text16", "-1e-170"}}, 5, from(6), true,
+     notComputed("сопротивление участка 6", "диаметр участка 6" + kAreaZero)},
+    // Values that make no fault: the run completes with no stop message.
+    {"row1_length_zero_only_warns", false, {{"Text1", "0"}}, 7, {}, true, "", false,
+     sectionLabels({"0", "165,83", "5,41", "9,79", "83,45", "9,61", "64,54", "338,63", "113,37"})},
+    {"row7_length_zero_only_warns", false, {{"Text7", "0"}}, 7, {}, true, "", false,
+     sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
+    {"unused_length_however_large", false, {{"Text4", "1e308"}}, 7, {}, false, "", true, sectionLabels(kDefaultLabels)},
+    {"row7_diameter_however_large", false, {{"Text17", "1e200"}}, 7, {}, false, "", false,
+     sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
+    {"row1_speed_zero", false, {{"Text9", "0"}}, 7, {}, false, "", false,
+     sectionLabels({"0", "0", "5,41", "9,79", "83,45", "9,61", "64,54", "172,8", "279,2"})},
+    {"row2_speed_however_large_only_in_its_message", false, {{"Text18", "1e308"}}, 7, {}, false, "", false,
+     sectionLabels(kDefaultLabels)},
+    {"row4_speed_zero", false, {{"Text20", "0"}}, 7, {}, false, "", false,
+     sectionLabels({"86,52", "165,83", "5,41", "0", "83,45", "9,61", "64,54", "415,36", "36,64"})},
+    {"row7_speed_zero", false, {{"Text24", "0"}}, 7, {}, false, "", false,
+     sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
+    {"main_density_whose_product_overflows", true, {{"Text10", "1e307"}}, 0,
+     {"Form3.Label7", "Form3.Label8", "Form3.Label12", "Form3.Label13", "Form3.Label16", "Form3.Label17",
+      "Form3.Label20"},
+     false, notComputed("динамический напор", "скорость или плотность слишком велики, результат не помещается в "
+                                              "диапазон чисел"),
+     true, {{"Form3.Label3", "22000"}, {"Form3.Label4", "0,0256"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, Faults, testing::ValuesIn(kFaults),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Faults, testing::ValuesIn(kFaults), byName);
 
 TEST_F(Separator, AFaultKeepsEverythingDoneBeforeIt)
 {
