@@ -6,12 +6,16 @@
 
 #include "calc/calculations.h"
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include <vector>
 
 namespace ui {
 
@@ -29,6 +33,43 @@ template <class T> T *named(QWidget *screen, std::string_view name)
 }
 
 QPushButton *button(Screen *screen, const char *name) { return screen->control<QPushButton>(name); }
+
+// While a message is open it is the only thing the user can answer. The
+// window system keeps input from the screens, but an assistive tool's
+// "Press" or text change reaches a control directly: so the screens'
+// buttons and frame closes reach no handler, and a field text changed that
+// way is put back at once (a run still has fields to read).
+class ScreensHeld {
+public:
+    explicit ScreensHeld(std::initializer_list<Screen *> screens)
+    {
+        for (Screen *screen : screens) {
+            if (!screen)
+                continue;
+            m_silenced.emplace_back(screen);
+            for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
+                if (b->window() == screen)
+                    m_silenced.emplace_back(b);
+            for (QLineEdit *field : screen->findChildren<QLineEdit *>())
+                m_kept.push_back(QObject::connect(field, &QLineEdit::textChanged, field,
+                                                  [field, text = field->text()] {
+                                                      if (field->text() != text)
+                                                          field->setText(text);
+                                                  }));
+        }
+    }
+    ~ScreensHeld()
+    {
+        for (const QMetaObject::Connection &c : m_kept)
+            QObject::disconnect(c);
+    }
+    ScreensHeld(const ScreensHeld &) = delete;
+    ScreensHeld &operator=(const ScreensHeld &) = delete;
+
+private:
+    std::vector<QSignalBlocker> m_silenced;
+    std::vector<QMetaObject::Connection> m_kept;
+};
 
 } // namespace
 
@@ -139,6 +180,8 @@ void ScreenFlow::setLabelVisible(calc::Screen which, std::string_view label, boo
 
 void ScreenFlow::showMessage(std::string_view title, std::string_view text)
 {
+    const ScreensHeld held{screen(calc::Screen::Form1), screen(calc::Screen::Form2),
+                           screen(calc::Screen::Form3)};
     // Stands over the visible screen (the input screen for the section
     // messages, the results screen for a main-line fault) and holds every
     // window until it is dismissed.
