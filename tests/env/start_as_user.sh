@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Starts the real program the way users have started it from launchers,
+# su and ssh sessions, bare X sessions and screen readers, each on a private
+# X server, and checks what the user then sees and what is left behind.
+#
+#   start_as_user.sh CASE PROGRAM
+#     closed-stderr   fd 2 closed and XDG_RUNTIME_DIR unset: the window appears
+#     no-display      nothing to connect to: Qt's message, status 1, no core dump
+#     no-bus          no session bus, a fresh home: no bus process left, no ~/.dbus
+#     press-in-box    AT-SPI presses and a text change while a section message is open
+set -euo pipefail
+case_name=$1 program=$2
+here=$(cd "$(dirname "$0")" && pwd)
+FIRST_WINDOW="РЕЗУЛЬТАТЫ РАСЧЕТА"
+
+work=$(mktemp -d)
+xvfb_pid= app_pid=
+cleanup() {
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL ($case_name): $*" >&2; exit 1; }
+
+# A private X server on a free display; DISPLAY names it.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# A bound on waiting, not a measure of speed: a program that never maps its
+# window fails the check instead of hanging it.
+wait_for_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# Processes other than ours that live on our private display.
+strays_on_display() {
+    local p
+    for p in /proc/[0-9]*; do
+        [ "${p#/proc/}" = "$$" ] && continue
+        [ "${p#/proc/}" = "$xvfb_pid" ] && continue
+        if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+            echo "${p#/proc/} $(tr '\0' ' ' <"$p/cmdline" 2>/dev/null)"
+        fi
+    done
+}
+
+home="$work/home" runtime="$work/runtime"
+mkdir -m 700 "$home" "$runtime"
+unset WAYLAND_DISPLAY SESSION_MANAGER QT_QPA_PLATFORM
+export HOME="$home" XDG_RUNTIME_DIR="$runtime"
+
+case "$case_name" in
+closed-stderr)
+    start_x
+    env -u XDG_RUNTIME_DIR sh -c 'exec 2>&-; exec "$0"' "$program" &
+    app_pid=$!
+    wait_for_window "$FIRST_WINDOW" || fail "no window appeared with stderr closed and XDG_RUNTIME_DIR unset"
+    ;;
+no-display)
+    unset DISPLAY
+    cd "$work"
+    ulimit -c unlimited 2>/dev/null || true
+    status=0
+    timeout 30 "$program" 2>"$work/stderr" || status=$?
+    cat "$work/stderr" >&2
+    [ "$status" -eq 1 ] || fail "exit status $status instead of 1"
+    ! ls "$work" | grep -q '^core' || fail "a core dump was written"
+    grep -q 'could not connect to display' "$work/stderr" || fail "Qt's reason is missing"
+    # Qt's own lines end with the plug-ins it has; nothing follows them.
+    [ "$(grep . "$work/stderr" | tail -n 1 | cut -c1-29)" = "Available platform plugins ar" ] ||
+        fail "something was written after Qt's message"
+    ;;
+no-bus)
+    start_x
+    unset DBUS_SESSION_BUS_ADDRESS
+    "$program" 2>"$work/stderr" &
+    app_pid=$!
+    wait_for_window "$FIRST_WINDOW" || { cat "$work/stderr" >&2; fail "no window appeared"; }
+    kill "$app_pid"; wait "$app_pid" || true; app_pid=
+    strays=$(strays_on_display)
+    for p in $(cut -d' ' -f1 <<<"$strays"); do kill "$p" 2>/dev/null || true; done
+    [ -z "$strays" ] || fail "processes left behind: $strays"
+    [ ! -e "$home/.dbus" ] || fail "~/.dbus was written: $(find "$home/.dbus")"
+    ;;
+press-in-box)
+    start_x
+    unset DBUS_SESSION_BUS_ADDRESS
+    export LANG=ru_RU.UTF-8 LC_ALL= program
+    dbus-run-session -- bash -c '
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm=$!
+        # What a screen reader does when it starts: tell applications that
+        # assistive technologies are listening.
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+            variant:boolean:true >/dev/null
+        "$program" &
+        app=$!
+        status=0
+        /usr/bin/python3 "$0" "$app" || status=$?
+        kill $app $wm 2>/dev/null
+        wait $app $wm 2>/dev/null
+        exit $status
+    ' "$here/press_during_message.py" 2> >(grep --line-buffered -v -e "Failed to set fd limit" -e "ctivat" >&2)
+    ;;
+*)
+    fail "no such case"
+    ;;
+esac
