@@ -2,10 +2,10 @@
 // step by step from the method of each calculation and the fault rule:
 // a value that cannot be computed stops the run at that step,
 // every caption the run had still to write shows "-", and one message
-// titled "ГАЗОРАСЧЕТ" beginning "Расчет остановлен.\n" ends the log.
-// The targets build it with their own transcription of the formulas and
-// compare it with the log line by line; only the reason after the fault
-// message's first line is left to the core.
+// titled "ГАЗОРАСЧЕТ", "Расчет остановлен.\n" and the reason, ends the log.
+// The targets build it with their own transcription of the formulas and of
+// the reasons, and compare it with the log line by line, the fault message
+// whole: a reason that names the wrong field, row or cause is a finding.
 #pragma once
 
 #include "calc/number_text.h"
@@ -20,6 +20,12 @@ namespace fuzz {
 
 inline const std::string kTitle = "ГАЗОРАСЧЕТ";
 inline const std::string kFaultStart = "message [" + kTitle + "] \"Расчет остановлен.\n";
+
+// The reason of a step that could not be computed.
+inline std::string notComputed(const std::string &what, const std::string &why)
+{
+    return "Не удалось вычислить " + what + ": " + why + ".";
+}
 inline const std::string kBannerKey = "Form3.Label1";
 inline const std::string kBannerUnit = " м/с Дымосос ДН-19";
 
@@ -31,8 +37,6 @@ public:
     {
     }
 
-    bool stopped() const { return m_stopped; }
-    bool faulted() const { return m_faulted; }
     const std::vector<std::string> &lines() const { return m_lines; }
 
     void step(const std::string &line)
@@ -40,26 +44,29 @@ public:
         if (!m_stopped) m_lines.push_back(line);
     }
 
-    // A field's number; a number too large for a double stops the run.
-    std::optional<double> read(const std::string &field)
+    // A field's number; a number too large for a double stops the run with
+    // a message that names the field as the user knows it.
+    std::optional<double> read(const std::string &field, const std::string &name)
     {
         if (m_stopped) return std::nullopt;
         step("read Form1." + field);
         const double v = calc::TextToNumber(m_input.fields.at(field));
         if (!std::isfinite(v)) {
-            fault();
+            fault("Число в поле «" + name + "» слишком велико по модулю: оно не помещается в диапазон чисел.");
             return std::nullopt;
         }
         return v;
     }
 
-    // Stops the run when any of the quantities of a step is not finite.
-    bool computed(std::initializer_list<double> quantities)
+    // Stops the run when any of the quantities of a step is not finite;
+    // reason() gives the fault message's reason, built only then.
+    template <typename Reason>
+    bool computed(std::initializer_list<double> quantities, Reason reason)
     {
         if (m_stopped) return false;
         for (double q : quantities)
             if (!std::isfinite(q)) {
-                fault();
+                fault(reason());
                 return false;
             }
         return true;
@@ -92,13 +99,12 @@ public:
 private:
     std::string banner(const std::string &number) const { return m_banner + "  " + number + kBannerUnit; }
 
-    void fault()
+    void fault(const std::string &reason)
     {
         for (; m_next < m_targets.size(); ++m_next)
             step("caption " + m_targets[m_next] + " = \"" + (m_targets[m_next] == kBannerKey ? banner("-") : "-") + "\"");
-        step(kFaultStart);  // compared as a prefix
+        step(kFaultStart + reason + "\"");
         m_stopped = true;
-        m_faulted = true;
     }
 
     const FieldInput &m_input;
@@ -107,7 +113,6 @@ private:
     std::vector<std::string> m_lines;
     std::size_t m_next = 0;
     bool m_stopped = false;
-    bool m_faulted = false;
 };
 
 inline std::string describe(const FieldInput &input)
@@ -132,13 +137,7 @@ inline void compareLogs(const std::vector<std::string> &got, const ExpectedRun &
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         PROPERTY(i < got.size(), detail(i));
-        const bool faultLine = want.faulted() && i + 1 == lines.size();
-        if (faultLine) {
-            PROPERTY(got[i].rfind(lines[i], 0) == 0 && got[i].size() > lines[i].size() + 1 && got[i].back() == '"',
-                     detail(i));
-        } else {
-            PROPERTY(got[i] == lines[i], detail(i));
-        }
+        PROPERTY(got[i] == lines[i], detail(i));
     }
     PROPERTY(got.size() == lines.size(), detail(lines.size()));
 }

@@ -2,9 +2,9 @@
 // (input format: fuzz_support.h, splitFields). The whole log must be the
 // one that the method and the fault rule give: every caption exactly as the
 // formulas in the method's association give it, or "-" from the failing step
-// on, then exactly one fault message as the last step. No caption shows
-// "inf" or "nan", the typed texts stay as they were, the warning Label29
-// ends hidden. A second run, after a separator run on the same state, must
+// on, then exactly one fault message, word for word, as the last step. No
+// caption shows "inf" or "nan", the typed texts stay as they were, the
+// warning Label29 ends hidden. A second run, after a separator run on the same state, must
 // give the same log again: the run depends on the field texts alone.
 #include "calc/calculations.h"
 #include "expected_run.h"
@@ -25,38 +25,45 @@ fuzz::ExpectedRun model(const fuzz::FieldInput &input, const std::string &banner
     run.warning(false);
     run.step("hide Form1");
     run.step("show Form3");
-    const auto speed = run.read("Text8");
+    const auto speed = run.read("Text8", "Скорость входящего потока");
     if (!speed) return run;
     const double v = *speed;
     run.caption("Form3.Label1", calc::NumberToSignedText(v));
     const double lamda = 0.0256;  // 0.303 / (log10(22000) - 0.9)^2 to 4 places, whatever the fields
     run.number("Form3.Label3", 22000);
     run.number("Form3.Label4", lamda);
-    const auto density = run.read("Text10");
+    const auto density = run.read("Text10", "Плотность");
     if (!density) return run;
     const double RO = *density;
     const double head = (v * v) / 2;
+    // Whatever step of the main line overflows, the inputs to blame are the two fields.
+    const auto overflow = [](const char *what) {
+        return [what] {
+            return fuzz::notComputed(what, "скорость или плотность слишком велики, результат не помещается в "
+                                           "диапазон чисел");
+        };
+    };
 
     const double P = ((v * v) * RO) / 2;
-    if (!run.computed({P})) return run;
+    if (!run.computed({P}, overflow("динамический напор"))) return run;
     run.number("Form3.Label7", P);
     const double DH1 = ((lamda * (35.0 / 1.25)) * head) * RO;
-    if (!run.computed({DH1})) return run;
+    if (!run.computed({DH1}, overflow("сопротивление участка 1"))) return run;
     run.number("Form3.Label8", DH1);
     const double DH2 = ((lamda * (55.0 / 1.25)) * head) * RO;
-    if (!run.computed({DH2})) return run;
+    if (!run.computed({DH2}, overflow("сопротивление участка 2"))) return run;
     run.number("Form3.Label12", DH2);
     const double DH3 = ((lamda * (28.0 / 1.25)) * head) * RO;
-    if (!run.computed({DH3})) return run;
+    if (!run.computed({DH3}, overflow("сопротивление участка 3"))) return run;
     run.number("Form3.Label13", DH3);
     const double turns = (((2 * lamda) * (2 / 1.25)) * head) * RO;
-    if (!run.computed({turns})) return run;
+    if (!run.computed({turns}, overflow("сопротивление поворотов 90 град"))) return run;
     run.number("Form3.Label16", turns);
     const double sum = ((DH1 + DH2) + DH3) + turns;
-    if (!run.computed({sum})) return run;
+    if (!run.computed({sum}, overflow("сумму для основной магистрали"))) return run;
     run.number("Form3.Label17", sum);
     const double margin = 452 - sum;
-    if (!run.computed({margin})) return run;
+    if (!run.computed({margin}, overflow("запас по давлению"))) return run;
     run.number("Form3.Label20", margin);
     run.finish();
     return run;

@@ -5,7 +5,7 @@
 // its label (message texts and captions as the formulas in the method's
 // association give them), the sum and the margin; or, from the first
 // value that cannot be computed on, "-" in every caption still to come
-// and exactly one fault message as the last step. No caption or message
+// and exactly one fault message, word for word, as the last step. No caption or message
 // shows "inf" or "nan", the typed texts stay as they were, and Label29
 // ends visible exactly when some length or diameter is 0 or less (once
 // the run got past the checks) or a completed run's margin is negative.
@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -43,18 +44,53 @@ void announce(Outcome &o, const char *text, double loss, double speed, const cha
     o.run.rounded(key(label), loss);
 }
 
+std::string row(const char *what, int n) { return std::string(what) + " участка " + std::to_string(n); }
+
+const std::string kTooLarge = "значения слишком велики, результат не помещается в диапазон чисел";
+
 // Pipe formula: lamda * (L / D) * (v^2 / 2) * 9.81, in the method's four steps.
-bool pipe(Outcome &o, double L, double D, double v, double &loss)
+// A fault blames a diameter of 0, then a diameter so small that L / D does
+// not fit, then the values as a whole.
+bool pipe(Outcome &o, int n, double L, double D, double v, double &loss)
 {
     const double a = L / D;
     const double b = lamda * a;
     const double e = ((v * v) / 2) * 9.81;
     loss = b * e;
-    return o.run.computed({a, b, e, loss});
+    return o.run.computed({a, b, e, loss}, [&] {
+        const std::string why =
+            D == 0              ? row("диаметр", n) + " равен нулю (деление на ноль)"
+            : !std::isfinite(a) ? row("диаметр", n) + " слишком мал: отношение длины к диаметру не помещается в "
+                                                      "диапазон чисел"
+                                : kTooLarge;
+        return fuzz::notComputed(row("сопротивление", n), why);
+    });
 }
 
+double area(double D) { return (3.14 * (D * D)) / 4; }
+
+// The fault of a diffuser or confuser section n, between the rows n - 1 and
+// n: the first of the two rows, its own first, whose diameter is 0, or whose
+// area is 0 or too large; else the values as a whole.
+struct Rows {
+    int n;
+    const double *D;
+    std::string operator()() const
+    {
+        for (int r : {n, n - 1}) {
+            const double a = area(D[r]);
+            const char *cause = D[r] == 0          ? " равен нулю (деление на ноль)"
+                                : a == 0           ? " слишком мал: площадь сечения равна нулю"
+                                : !std::isfinite(a) ? " слишком велик: площадь сечения не помещается в диапазон чисел"
+                                                    : nullptr;
+            if (cause) return fuzz::notComputed(row("сопротивление", n), row("диаметр", r) + cause);
+        }
+        return fuzz::notComputed(row("сопротивление", n), kTooLarge);
+    }
+};
+
 // Diffuser (with n) and confuser (without) formulas for area ratio r.
-bool cone(Outcome &o, bool diffuser, double r, double A, double v, double &loss)
+bool cone(Outcome &o, const Rows &rows, bool diffuser, double r, double A, double v, double &loss)
 {
     const double s = std::sin(A / 180);
     const double k = s * 8;
@@ -63,15 +99,13 @@ bool cone(Outcome &o, bool diffuser, double r, double A, double v, double &loss)
     const double q = p * m;
     if (!diffuser) {
         loss = (q * (v * v)) / 19.62;
-        return o.run.computed({r, s, k, m, p, q, loss});
+        return o.run.computed({r, s, k, m, p, q, loss}, rows);
     }
     const double n = s * ((1 - 1 / r) * (1 - 1 / r));
     const double t = q + n;
     loss = (t * (v * v)) / 19.62;
-    return o.run.computed({r, s, k, m, n, p, q, t, loss});
+    return o.run.computed({r, s, k, m, n, p, q, t, loss}, rows);
 }
-
-double area(double D) { return (3.14 * (D * D)) / 4; }
 
 Outcome model(const fuzz::FieldInput &input)
 {
@@ -81,77 +115,77 @@ Outcome model(const fuzz::FieldInput &input)
     auto &run = o.run;
     run.warning(false);
     double L[8] = {}, D[8] = {};
-    for (int row = 1; row <= 7; ++row) {
-        const auto v = run.read("Text" + std::to_string(row));
+    for (int n = 1; n <= 7; ++n) {
+        const auto v = run.read("Text" + std::to_string(n), row("Длина", n));
         if (!v) return o;
-        L[row] = *v;
+        L[n] = *v;
     }
-    for (int row = 1; row <= 7; ++row) {
-        const auto v = run.read("Text" + std::to_string(10 + row));
+    for (int n = 1; n <= 7; ++n) {
+        const auto v = run.read("Text" + std::to_string(10 + n), row("Диаметр", n));
         if (!v) return o;
-        D[row] = *v;
-        if (row == 4) run.rounded("Form3.Label31", D[4]);
+        D[n] = *v;
+        if (n == 4) run.rounded("Form3.Label31", D[4]);
     }
-    const auto first = run.read("Text9");
+    const auto first = run.read("Text9", row("Скорость", 1));
     if (!first) return o;
     const double v1 = *first;
     o.pastChecks = true;
     bool diameterWarn = false, lengthWarn = false;
-    for (int row = 1; row <= 7; ++row) {
-        diameterWarn = diameterWarn || D[row] <= 0;
-        lengthWarn = lengthWarn || L[row] <= 0;
+    for (int n = 1; n <= 7; ++n) {
+        diameterWarn = diameterWarn || D[n] <= 0;
+        lengthWarn = lengthWarn || L[n] <= 0;
     }
     o.anyNotPositive = diameterWarn || lengthWarn;
     if (diameterWarn) run.warning(true);
     if (lengthWarn) run.warning(true);
 
     double loss[8] = {};
-    if (!pipe(o, L[1], D[1], v1, loss[1])) return o;
+    if (!pipe(o, 1, L[1], D[1], v1, loss[1])) return o;
     announce(o, "УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ = ", loss[1], v1, "Label18");
 
     const double f1 = area(D[1]), f2 = area(D[2]);
-    if (!run.computed({f1, f2})) return o;
-    const auto v2 = run.read("Text18");
+    if (!run.computed({f1, f2}, Rows{2, D})) return o;
+    const auto v2 = run.read("Text18", row("Скорость", 2));
     if (!v2) return o;
-    if (!cone(o, true, f1 / f2, 75.36, v1, loss[2])) return o;  // the row-1 speed
+    if (!cone(o, Rows{2, D}, true, f1 / f2, 75.36, v1, loss[2])) return o;  // the row-1 speed
     announce(o, "УЧАСТОК 2 ДИФФУЗОР = ", loss[2], *v2, "Label19");
 
-    const auto v3 = run.read("Text19");
+    const auto v3 = run.read("Text19", row("Скорость", 3));
     if (!v3) return o;
-    if (!pipe(o, L[3], D[3], *v3, loss[3])) return o;
+    if (!pipe(o, 3, L[3], D[3], *v3, loss[3])) return o;
     announce(o, "УЧАСТОК 3 ТРУБА СОПРОТИВЛЕНИЕ = ", loss[3], *v3, "Label20");
 
-    const auto v4 = run.read("Text20");
+    const auto v4 = run.read("Text20", row("Скорость", 4));
     if (!v4) return o;
     const double F3 = area(D[3]), f4 = area(D[4]);
-    if (!run.computed({F3, f4})) return o;
-    if (!cone(o, false, F3 / f4, 37.68, *v4, loss[4])) return o;
+    if (!run.computed({F3, f4}, Rows{4, D})) return o;
+    if (!cone(o, Rows{4, D}, false, F3 / f4, 37.68, *v4, loss[4])) return o;
     announce(o, "УЧАСТОК 4 КОНФУЗОР СОПРОТИВЛЕНИЕ = ", loss[4], *v4, "Label21");
 
     const double f5 = area(D[5]);
-    if (!run.computed({f5})) return o;
-    const auto v5 = run.read("Text21");
+    if (!run.computed({f5}, Rows{5, D})) return o;
+    const auto v5 = run.read("Text21", row("Скорость", 5));
     if (!v5) return o;
-    if (!cone(o, true, f4 / f5, 37.68, *v5, loss[5])) return o;
+    if (!cone(o, Rows{5, D}, true, f4 / f5, 37.68, *v5, loss[5])) return o;
     announce(o, "УЧАСТОК 5 ДИФФУЗОР = ", loss[5], *v5, "Label22");
 
-    const auto v6 = run.read("Text22");
+    const auto v6 = run.read("Text22", row("Скорость", 6));
     if (!v6) return o;
     const double F6 = area(D[6]);
-    if (!run.computed({F6})) return o;
-    if (!cone(o, false, f5 / F6, 37.68, *v6, loss[6])) return o;
+    if (!run.computed({F6}, Rows{6, D})) return o;
+    if (!cone(o, Rows{6, D}, false, f5 / F6, 37.68, *v6, loss[6])) return o;
     announce(o, "УЧАСТОК 6 КОНФУЗОР СОПРОТИВЛЕНИЕ = ", loss[6], *v6, "Label23");
 
-    const auto v7 = run.read("Text24");
+    const auto v7 = run.read("Text24", row("Скорость", 7));
     if (!v7) return o;
-    if (!pipe(o, L[7], D[7], *v7, loss[7])) return o;
+    if (!pipe(o, 7, L[7], D[7], *v7, loss[7])) return o;
     announce(o, "УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ = ", loss[7], *v7, "Label27");
 
     const double sum = loss[1] + loss[2] + loss[3] + loss[4] + loss[5] + loss[6] + loss[7];
-    if (!run.computed({sum})) return o;
+    if (!run.computed({sum}, [] { return fuzz::notComputed("сумму сопротивлений", kTooLarge); })) return o;
     run.rounded(key("Label9"), sum);
     const double margin = 452 - sum;
-    if (!run.computed({margin})) return o;
+    if (!run.computed({margin}, [] { return fuzz::notComputed("запас по давлению", kTooLarge); })) return o;
     run.rounded(key("Label25"), margin);
     if (margin < 0) run.warning(true);
     o.completed = true;
