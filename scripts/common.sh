@@ -49,9 +49,12 @@ need_locales() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
 # Everything the tests build and run with: GoogleTest, the locales they run
 # under, a real X server for the pixel checks, the picture generator's JPEG
-# library and fonts, and for the start-up checks a window manager, window
-# lookup, the D-Bus session tools (with the X11 bus autostart that a program
-# must not trigger) and a screen reader's AT-SPI client library.
+# library and fonts, a headless Wayland compositor with Qt's Wayland plug-in
+# for the screens as users see them there, and for the start-up checks and
+# the desktop pixel checks a window manager, window lookup, the D-Bus session
+# tools (with the X11 bus autostart that a program must not trigger) and a
+# screen reader's AT-SPI client library.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev locales xvfb xauth imagemagick
     libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
-    openbox xdotool dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0)
+    openbox xdotool dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
+    weston qt6-wayland)

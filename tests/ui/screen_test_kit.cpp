@@ -6,6 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -191,6 +195,117 @@ QImage grabFromServer(QWidget *screen)
     // Paint what is pending now; the server gets it before the image request.
     screen->repaint();
     return screen->screen()->grabWindow(screen->winId()).toImage();
+}
+
+void steadyForShots()
+{
+    QApplication::setCursorFlashTime(0);
+    // A Wayland client cannot move the pointer; the compositor keeps it.
+    if (QGuiApplication::platformName() == u"wayland")
+        return;
+    if (QScreen *where = QGuiApplication::primaryScreen())
+        QCursor::setPos(where, where->geometry().bottomRight());
+}
+
+QImage rootShot()
+{
+    QScreen *where = QGuiApplication::primaryScreen();
+    return where ? where->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+namespace {
+
+// Polls a picture until it has been steady for a few steps, after the
+// screen is exposed; a steady picture ends the wait early.
+template <class Take> QImage settled(QWidget *screen, Take take)
+{
+    constexpr int kMaxMs = 5000;
+    constexpr int kStepMs = 40;
+    constexpr int kSteadySteps = 3;
+    if (!QTest::qWaitForWindowExposed(screen))
+        return {};
+    QImage last;
+    QRect lastPlace;
+    int steady = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kMaxMs) {
+        QTest::qWait(kStepMs);
+        const QImage now = take();
+        const QRect place(screen->mapToGlobal(QPoint()), screen->size());
+        steady = now == last && place == lastPlace ? steady + 1 : 0;
+        if (steady == kSteadySteps)
+            break;
+        last = now;
+        lastPlace = place;
+    }
+    return last;
+}
+
+} // namespace
+
+QImage settledRootShot(QWidget *screen)
+{
+    return settled(screen, [] { return rootShot(); });
+}
+
+QImage backingStoreImage(QWidget *screen)
+{
+    QBackingStore *store = screen->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
+}
+
+QImage settledBackingStore(QWidget *screen)
+{
+    return settled(screen, [screen] { return backingStoreImage(screen); });
+}
+
+QImage clientAreaIn(const QImage &root, QWidget *screen)
+{
+    const QRect place(screen->mapToGlobal(QPoint()), screen->size());
+    return root.copy(place & root.rect());
+}
+
+namespace {
+
+// Counts the pixels of `area` (in the picture's coordinates) that differ
+// from the fresh rendering at `area` moved by -origin.
+PixelDiff compareWithFresh(QWidget *screen, const QImage &picture, QPoint origin)
+{
+    const QImage fresh = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = QRect(origin, fresh.size()) & picture.rect();
+    PixelDiff diff;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint own(x - origin.x(), y - origin.y());
+            // RGB only: the server's pixels carry no alpha.
+            if ((picture.pixel(x, y) & 0xffffffu) != (fresh.pixel(own) & 0xffffffu)) {
+                ++diff.pixels;
+                diff.bounds |= QRect(own, QSize(1, 1));
+            }
+        }
+    }
+    return diff;
+}
+
+} // namespace
+
+PixelDiff staleAgainstFresh(QWidget *screen, const QImage &root)
+{
+    return compareWithFresh(screen, root, screen->mapToGlobal(QPoint()));
+}
+
+PixelDiff staleInClientArea(QWidget *screen, const QImage &clientArea)
+{
+    return compareWithFresh(screen, clientArea, QPoint());
+}
+
+bool saveShot(QWidget *screen, const QString &dir, const QString &name)
+{
+    return QDir().mkpath(dir) && clientAreaIn(rootShot(), screen).save(dir + u'/' + name + u".png"_qs);
 }
 
 } // namespace uitest

@@ -86,6 +86,46 @@ QStringList visibleScreens(ui::ScreenFlow &flow);
 // is pending (only meaningful on a real X server).
 QImage grabFromServer(QWidget *screen);
 
+// Shots as a user sees them: no caret blink, the pointer away from every
+// control so that no tooltip or hover shows.
+void steadyForShots();
+
+// The whole X screen as the server holds it now, read from the root window.
+// Nothing is repainted first, so pixels that Qt failed to refresh show.
+QImage rootShot();
+
+// Waits until the window system has placed the screen, Qt has painted what
+// it will paint and the server's pixels have stopped changing; returns the
+// last root shot.
+QImage settledRootShot(QWidget *screen);
+
+// The screen's client area as it stands in a root shot, clipped to the shot.
+QImage clientAreaIn(const QImage &root, QWidget *screen);
+
+// Where a shot of a screen differs from a fresh rendering of it.
+struct PixelDiff {
+    int pixels = 0;
+    QRect bounds;      // in the screen's own coordinates
+};
+// Compares the screen's client area in a root shot with QWidget::grab
+// taken now; the two must match pixel for pixel.
+PixelDiff staleAgainstFresh(QWidget *screen, const QImage &root);
+
+// What Qt last handed the window system for the screen: its backing store,
+// as it stands, with nothing repainted. On Wayland, where no client can read
+// the compositor's pixels, this is the picture the compositor shows.
+QImage backingStoreImage(QWidget *screen);
+
+// Waits as settledRootShot does, watching the backing store instead.
+QImage settledBackingStore(QWidget *screen);
+
+// Compares a picture of the screen's client area (its top-left corner at
+// the picture's) with QWidget::grab taken now.
+PixelDiff staleInClientArea(QWidget *screen, const QImage &clientArea);
+
+// Writes the screen's client area, as the server shows it, to dir/name.png.
+bool saveShot(QWidget *screen, const QString &dir, const QString &name);
+
 // The caption as it reads under the system locale: commas of the written
 // expectation become the regional separator.
 QString regional(QString commaText);
