@@ -1,6 +1,8 @@
 #include "ui/screen.h"
 
 #include <QCloseEvent>
+#include <QBackingStore>
+#include <QResizeEvent>
 
 namespace ui {
 
@@ -34,6 +36,24 @@ void Screen::closeEvent(QCloseEvent *event)
     // the flow's to decide.
     event->ignore();
     emit closeRequested();
+}
+
+void Screen::resizeEvent(QResizeEvent *event)
+{
+    // A window manager shrinks a hidden maximized window to its restored
+    // size and maximizes it again when the window is shown. Qt leaves the
+    // backing store of a hidden window as it was, so on the way back the
+    // store already has the maximized size: Qt takes the window for one that
+    // kept its size, repaints only what it invalidated at the restored size
+    // and shows the store's old pixels for the rest (a banner cut at the
+    // restored width, a column of a warning hidden meanwhile). Kept at the
+    // window's size, the store makes the return a change of size, on which
+    // Qt paints the whole window anew.
+    if (!isVisible()) {
+        if (QBackingStore *store = backingStore())
+            store->resize(event->size());
+    }
+    QWidget::resizeEvent(event);
 }
 
 } // namespace ui
