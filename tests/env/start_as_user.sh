@@ -34,8 +34,15 @@ start_x() {
 
 # A bound on waiting, not a measure of speed: a program that never maps its
 # window fails the check instead of hanging it.
+# A search ends with an X error when a window goes away under it, so it is
+# repeated rather than left to wait by itself.
 wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1
+    local _
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Processes other than ours that live on our private display.
