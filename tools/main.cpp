@@ -54,6 +54,23 @@ int main(int argc, char **argv)
 
     const QImage logo = gen::toPalette(gen::drawLogo());
     bool ok = save(logo, out.filePath("logo.png"), "png");
+    // The menu entry's icon in the sizes icon themes look for, and scalable.
+    if (!out.exists("icons") && !out.mkdir("icons")) {
+        std::fprintf(stderr, "asset_generator: cannot create %s\n",
+                     qPrintable(out.filePath("icons")));
+        return 1;
+    }
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString path = out.filePath(QStringLiteral("icons/%1.png").arg(size));
+        ok = save(gen::toPalette(gen::drawLogo(size)), path, "png") && ok;
+    }
+    const QString svgPath = out.filePath("icons/scalable.svg");
+    if (const QString error = gen::writeLogoSvg(svgPath); error.isEmpty()) {
+        std::printf("wrote %s\n", qPrintable(svgPath));
+    } else {
+        std::fprintf(stderr, "asset_generator: %s: %s\n", qPrintable(svgPath), qPrintable(error));
+        ok = false;
+    }
     // A palette keeps the drawing exact to the eye and decodes in less than
     // half the time of full colour, which the input screen waits for.
     ok = save(gen::toPalette(gen::drawSeparator()), out.filePath("separator.png"), "png") && ok;

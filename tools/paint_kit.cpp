@@ -79,10 +79,13 @@ void dimensionLine(QPainter &p, QPointF a, QPointF b, const QColor &colour)
     p.restore();
 }
 
-QRectF textAt(QPainter &p, QPointF anchor, const QString &text, Qt::Alignment align)
+namespace {
+
+// Where the text's baseline starts so that the point `anchor` is the one
+// `align` names.
+QPointF textOrigin(const QFontMetricsF &fm, QPointF anchor, const QString &text,
+                   Qt::Alignment align)
 {
-    const QFontMetricsF fm(p.font());
-    const QRectF tight = fm.boundingRect(text);
     const double w = fm.horizontalAdvance(text);
     const double ascent = fm.ascent();
     const double descent = fm.descent();
@@ -102,9 +105,28 @@ QRectF textAt(QPainter &p, QPointF anchor, const QString &text, Qt::Alignment al
         baseline += (ascent - descent) / 2;
     else if (align & Qt::AlignBottom)
         baseline -= descent;
+    return QPointF(x, baseline);
+}
 
-    p.drawText(QPointF(x, baseline), text);
-    return QRectF(x, baseline - ascent, w, ascent + descent) | tight.translated(x, baseline);
+}  // namespace
+
+QRectF textAt(QPainter &p, QPointF anchor, const QString &text, Qt::Alignment align)
+{
+    const QFontMetricsF fm(p.font());
+    const QRectF tight = fm.boundingRect(text);
+    const QPointF origin = textOrigin(fm, anchor, text, align);
+    p.drawText(origin, text);
+    return QRectF(origin.x(), origin.y() - fm.ascent(), fm.horizontalAdvance(text),
+                  fm.ascent() + fm.descent())
+           | tight.translated(origin);
+}
+
+QPainterPath textPathAt(const QFont &font, QPointF anchor, const QString &text,
+                        Qt::Alignment align)
+{
+    QPainterPath path;
+    path.addText(textOrigin(QFontMetricsF(font), anchor, text, align), font, text);
+    return path;
 }
 
 void rotatedTextAt(QPainter &p, QPointF anchor, const QString &text, double degrees,

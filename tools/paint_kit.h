@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -48,6 +49,11 @@ QRectF textAt(QPainter &p, QPointF anchor, const QString &text,
 // The same, rotated by `degrees` about the anchor (90 = reading upwards).
 void rotatedTextAt(QPainter &p, QPointF anchor, const QString &text,
                    double degrees, Qt::Alignment align);
+
+// The outline of the text textAt draws, for drawings whose text must not depend on the
+// fonts of the machine that shows them.
+QPainterPath textPathAt(const QFont &font, QPointF anchor, const QString &text,
+                        Qt::Alignment align);
 
 // Largest whole pixel size at which `text` fits `width`.
 int fitPixelSize(const QFont &base, const QString &text, double width);
