@@ -67,5 +67,6 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(qtHandler);
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.gazoraschet.Gazoraschet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GAZ_VERSION));
     return ui::runProgram(app);
 }
