@@ -46,15 +46,17 @@ need_locales() {
     if [ $changed -eq 1 ]; then as_root locale-gen; fi
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
+# What the program's build needs, and what `cpack -G DEB` in its build folder
+# needs on top (dpkg-shlibdeps, and file to find the binaries it reads).
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation dpkg-dev file)
 # Everything the tests build and run with: GoogleTest, the locales they run
 # under, a real X server for the pixel checks, the picture generator's JPEG
-# library and fonts, a headless Wayland compositor with Qt's Wayland plug-in
+# library, Qt SVG and fonts, a headless Wayland compositor with Qt's Wayland plug-in
 # for the screens as users see them there, and for the start-up checks and
 # the desktop pixel checks a window manager, window lookup, the D-Bus session
 # tools (with the X11 bus autostart that a program must not trigger) and a
 # screen reader's AT-SPI client library.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev locales xvfb xauth imagemagick
-    libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
+    libjpeg-dev qt6-svg-dev fonts-dejavu-core fonts-dejavu-extra
     openbox xdotool dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
     weston qt6-wayland)

@@ -10,7 +10,7 @@ APP_ID=ru.gazoraschet.Gazoraschet
 FIRST_WINDOW="РЕЗУЛЬТАТЫ РАСЧЕТА"
 BUILDS=("$ROOT/build-pkg" "$ROOT/build-pkg2")
 
-need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream \
+need_packages "${BUILD_PACKAGES[@]}" desktop-file-utils appstream \
     man-db xvfb xauth x11-utils xdotool libglib2.0-bin lintian devscripts binutils
 
 fail() { echo "package: $*" >&2; exit 1; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program and all it installs (so that `cmake --install build` and
+# `cpack -G DEB` in build/ work next), and starts it.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 need_packages "${BUILD_PACKAGES[@]}"
 as_owner cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-as_owner cmake --build "$ROOT/build" --target gazoraschet
+as_owner cmake --build "$ROOT/build"
 exec "$ROOT/build/ui/gazoraschet"
