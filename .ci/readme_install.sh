@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 APP_ID=ru.gazoraschet.Gazoraschet
 TITLE="РЕЗУЛЬТАТЫ РАСЧЕТА"
+# A desktop session has a UTF-8 locale; a bare login may have none, and then
+# the program's Cyrillic window titles cannot be read back by name.
+export LANG=${LANG:-C.UTF-8}
 fail() { echo "readme install: $*" >&2; exit 1; }
 run() { echo "\$ $*"; "$@"; }
 
