@@ -6,8 +6,26 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QStringList>
+
+class QFontMetrics;
+class QPainter;
 
 namespace ui {
+
+// Breaks a caption into lines at blanks only, so that a number is never
+// split ("2,99039775127182E+19" stays whole): each line takes as many words
+// as fit in `width`, a word wider than that stands alone on its line, and
+// the blanks at a break are dropped. A line feed always breaks.
+QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width);
+
+// Height of n lines as Qt lays them out: line spacing between, no leading
+// after the last.
+int linesHeight(qsizetype lines, const QFontMetrics &metrics);
+
+// Draws lines from the top of `area`, each centred on it: a line wider than
+// the area overflows equally on both sides (the caller clips).
+void drawCentredLines(QPainter &painter, const QRect &area, const QStringList &lines);
 
 struct LabelLook {
     QColor back;
@@ -19,8 +37,33 @@ struct LabelLook {
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
+    // A label whose caption does not fit shows it whole as a tooltip,
+    // unless `tipWhenCut` is false (a caption that grows without limit).
     CaptionLabel(const QString &name, const QString &caption, const LabelLook &look,
-                 QWidget *parent);
+                 QWidget *parent, bool tipWhenCut = true);
+
+    // The caption's lines as they are drawn, and whether any of it is cut
+    // off: a line wider than the box, or a line below its bottom edge.
+    const QStringList &lines() const;
+    bool isCut() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void layOut() const;
+
+    bool m_tipWhenCut;
+    // Laid out again only when the caption, the width or the font changes.
+    mutable QStringList m_lines;
+    mutable QString m_laidText;
+    mutable int m_laidWidth = -1;
+    mutable bool m_cut = false;
 };
 
 } // namespace ui

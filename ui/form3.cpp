@@ -117,8 +117,12 @@ Form3::Form3()
     const LabelLook rowTitle{colour::cyan, colour::blue, serifFont(kLabelPoints, false), false};
     const LabelLook valueSlot{colour::lightCyan, colour::blue, serifFont(kLabelPoints, false), false};
 
-    for (const Caption &c : kHeaders)
-        new CaptionLabel(QString::fromLatin1(c.name), QString::fromUtf8(c.text), header, this);
+    for (const Caption &c : kHeaders) {
+        // The banner grows without limit: a tooltip of it would cover the screen.
+        const bool banner = qstrcmp(c.name, "Label1") == 0;
+        new CaptionLabel(QString::fromLatin1(c.name), QString::fromUtf8(c.text), header, this,
+                         !banner);
+    }
     for (const Caption &c : kRowTitles)
         new CaptionLabel(QString::fromLatin1(c.name), QString::fromUtf8(c.text), rowTitle, this);
     for (const Caption &c : kValueSlots)

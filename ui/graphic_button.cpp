@@ -1,5 +1,7 @@
 #include "ui/graphic_button.h"
 
+#include "ui/caption_label.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -11,7 +13,6 @@ namespace ui {
 namespace {
 // Inside the two-pixel bevel, with a pixel's air on each side.
 constexpr int kInset = 4;
-constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 } // namespace
 
 GraphicButton::GraphicButton(const QString &name, const QString &caption, const QColor &face,
@@ -44,13 +45,13 @@ QRect GraphicButton::captionRect() const
     m_measuredSize = size();
     m_measuredText = text();
     const QRect content = rect().adjusted(kInset, kInset, -kInset, -kInset);
-    const QRect needed = fontMetrics().boundingRect(content, kCaptionFlags, text());
+    m_captionLines = wrapAtBlanks(text(), fontMetrics(), content.width());
+    const int height = linesHeight(m_captionLines.size(), fontMetrics());
     if (m_picture.isNull()) {
-        m_captionRect = QRect(content.left(), 0, content.width(), needed.height());
-        m_captionRect.moveTop(content.top() + (content.height() - needed.height()) / 2);
+        m_captionRect = QRect(content.left(), 0, content.width(), height);
+        m_captionRect.moveTop(content.top() + (content.height() - height) / 2);
     } else {
-        m_captionRect = QRect(content.left(), content.bottom() + 1 - needed.height(),
-                              content.width(), needed.height());
+        m_captionRect = QRect(content.left(), content.bottom() + 1 - height, content.width(), height);
     }
     return m_captionRect;
 }
@@ -88,15 +89,19 @@ void GraphicButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(pictureRect().translated(shift), m_picture);
 
     const QRect caption = captionRect().translated(shift);
+    // Inside the bevel: a caption wider than the face is cut at its sides.
+    painter.save();
+    painter.setClipRect(rect().adjusted(2, 2, -2, -2));
     if (isEnabled()) {
         painter.setPen(QColor(0, 0, 0));
-        painter.drawText(caption, kCaptionFlags, text());
+        drawCentredLines(painter, caption, m_captionLines);
     } else {
         painter.setPen(QColor(255, 255, 255));
-        painter.drawText(caption.translated(1, 1), kCaptionFlags, text());
+        drawCentredLines(painter, caption.translated(1, 1), m_captionLines);
         painter.setPen(QColor(128, 128, 128));
-        painter.drawText(caption, kCaptionFlags, text());
+        drawCentredLines(painter, caption, m_captionLines);
     }
+    painter.restore();
 
     // A dotted rectangle inside the bevel, visible on any face colour.
     if (hasFocus()) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 
 namespace ui {
 
@@ -23,6 +24,12 @@ public:
     // Where the picture and the caption are drawn inside the button.
     QRect pictureRect() const;
     QRect captionRect() const;
+    // The caption's lines, broken at blanks as labels break theirs.
+    const QStringList &captionLines() const
+    {
+        captionRect();
+        return m_captionLines;
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,6 +41,7 @@ private:
     // Measuring a wrapped caption is the dearest part of a paint, so the
     // result is kept until the text, the size or the font changes.
     mutable QRect m_captionRect;
+    mutable QStringList m_captionLines;
     mutable QString m_measuredText;
     mutable QSize m_measuredSize;
 };

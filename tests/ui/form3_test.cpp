@@ -74,7 +74,6 @@ void Form3Test::bannerWrapsInsideItsBox()
     // Thirteen calculations and twelve openings: wrapped onto more lines than the box shows.
     QCOMPARE(banner->text().count(u"Дымосос"), 13);
     QCOMPARE(banner->size(), box);
-    QVERIFY(banner->wordWrap());
     QVERIFY(banner->heightForWidth(box.width()) > 2 * box.height());
     QCOMPARE(banner->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     // Assistive tools read the whole caption.

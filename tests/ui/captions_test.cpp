@@ -1,0 +1,197 @@
+// Captions break at blanks only: a number is never split across lines. A
+// value wider than its slot stands on one line, centred and cut at both
+// sides; a caption that does not fit shows whole as a tooltip (not the
+// banner) and is read whole by assistive tools.
+#include "screen_test_kit.h"
+
+#include "ui/caption_label.h"
+#include "ui/form1.h"
+#include "ui/form3.h"
+#include "ui/graphic_button.h"
+#include "ui/look.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+
+using namespace uitest;
+
+namespace {
+
+const QString kLongNumber = u"2,99039775127182E+19"_qs;
+
+// The words of a text, blanks and line feeds dropped.
+QStringList words(const QString &text)
+{
+    return text.split(QRegularExpression(u"[ \n]+"_qs), Qt::SkipEmptyParts);
+}
+
+// The tooltip that hovering over the widget brings up; empty for none (the
+// widget then leaves the event to its parent).
+QString tooltipOf(QWidget *w)
+{
+    const QPoint at = w->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    return help.isAccepted() ? QToolTip::text() : QString();
+}
+
+// Every control of the kind on the screens that exist, visible or hidden.
+template <class T> QList<T *> onAllScreens(ui::ScreenFlow &flow)
+{
+    QList<T *> all;
+    for (const char *name : {"Form1", "Form2", "Form3"})
+        if (ui::Screen *screen = screenNamed(flow, QString::fromLatin1(name)))
+            all += screen->findChildren<T *>();
+    return all;
+}
+
+} // namespace
+
+class CaptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void wrapsAtBlanksOnly_data();
+    void wrapsAtBlanksOnly();
+    void longValuesOnEveryLabel();
+    void wideValueIsCentredAndCutAtBothSides();
+    void buttonCaptionsBreakAtBlanks();
+
+private:
+    std::unique_ptr<ui::ScreenFlow> m_flow;
+};
+
+void CaptionsTest::cleanup()
+{
+    QToolTip::hideText();
+    m_flow.reset();
+}
+
+void CaptionsTest::wrapsAtBlanksOnly_data()
+{
+    // Widths are given as the text whose advance they are, so that the rows
+    // hold whatever font the machine has.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widthOf");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("number wider than the box") << kLongNumber << u"2,"_qs << QStringList{kLongNumber};
+    QTest::newRow("words that fit") << u"Участок 1"_qs << u"Участок 1"_qs << QStringList{u"Участок 1"_qs};
+    QTest::newRow("break at the blank") << u"Участок 1(прямолинейный)"_qs << u"Участок"_qs
+                                        << QStringList{u"Участок"_qs, u"1(прямолинейный)"_qs};
+    QTest::newRow("number after the break stays whole")
+        << u"Re = "_qs + kLongNumber << u"Re = 2,99"_qs << QStringList{u"Re ="_qs, kLongNumber};
+    QTest::newRow("blanks at a break dropped")
+        << u"потока    8 м/с"_qs << u"потока"_qs << QStringList{u"потока"_qs, u"8 м/с"_qs};
+    QTest::newRow("leading blanks kept") << u"  8"_qs << u"  8"_qs << QStringList{u"  8"_qs};
+    QTest::newRow("trailing blanks unseen") << u"потока "_qs << u"потока"_qs << QStringList{u"потока"_qs};
+    QTest::newRow("line feed") << u"L31\nL32"_qs << u"L31 L32 L33"_qs << QStringList{u"L31"_qs, u"L32"_qs};
+    QTest::newRow("empty") << QString() << u"x"_qs << QStringList{QString()};
+}
+
+void CaptionsTest::wrapsAtBlanksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, widthOf);
+    QFETCH(QStringList, lines);
+    const QFontMetrics metrics(ui::serifFont(15.75, false));
+    QCOMPARE(ui::wrapAtBlanks(text, metrics, metrics.horizontalAdvance(widthOf)), lines);
+}
+
+void CaptionsTest::longValuesOnEveryLabel()
+{
+    m_flow = startedFlow();
+    ModalAnswerer answerer;
+    // A row-1 speed and a row-4 diameter far beyond any slot, through both
+    // calculations: the values in every slot of both screens are long.
+    QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Text9=12345678901", "Form1.Text14=123456789012.345",
+                          "Form1.Command4", "Form1.Text8=12345678901", "Form1.Command1",
+                          "Form3.Command1", "Form1.Command1"}));
+    QVERIFY(!answerer.watchdogFired());
+    QCOMPARE(caption(*m_flow, "Form1.Label18"), regional(kLongNumber));
+    QCOMPARE(caption(*m_flow, "Form3.Label31"), regional(u"123456789012,34"_qs));
+
+    int cut = 0;
+    for (ui::CaptionLabel *l : onAllScreens<ui::CaptionLabel>(*m_flow)) {
+        const QString where = l->window()->objectName() + u'.' + l->objectName();
+        // No word, and so no number, is split across lines.
+        QCOMPARE(words(l->lines().join(u' ')), words(l->text()));
+        for (const QString &line : l->lines())
+            QVERIFY2(words(line).size() == 1 || l->fontMetrics().horizontalAdvance(line)
+                                                    <= l->contentsRect().width(),
+                     qPrintable(where + u": "_qs + line));
+        // Assistive tools read the whole caption.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), l->text());
+
+        if (!l->isVisible())
+            continue;
+        const bool banner = where == u"Form3.Label1";
+        const QString tip = tooltipOf(l);
+        if (l->isCut() && !banner) {
+            ++cut;
+            QCOMPARE(tip, l->text());
+        } else {
+            QVERIFY2(tip.isEmpty(), qPrintable(where + u": "_qs + tip));
+        }
+    }
+    // On the visible results screen: the six narrow main-line slots (four
+    // losses, the sum, the margin), "DHS2_сопло" and Label31.
+    QVERIFY2(cut >= 8, qPrintable(QString::number(cut)));
+    // Two runs have made the banner longer than its box; it had no tooltip.
+    auto *banner = qobject_cast<ui::CaptionLabel *>(label(*m_flow, "Form3.Label1"));
+    QVERIFY2(banner->isCut(), qPrintable(banner->lines().join(u'|')));
+}
+
+void CaptionsTest::wideValueIsCentredAndCutAtBothSides()
+{
+    m_flow = startedFlow();
+    auto *slot = qobject_cast<ui::CaptionLabel *>(label(*m_flow, "Form3.Label8"));
+    QVERIFY(slot);
+    slot->setText(kLongNumber);
+    QCOMPARE(slot->lines(), QStringList{kLongNumber});
+    const QImage image = slot->grab().toImage();
+    const QColor blue(0, 0, 255);
+    // Text at both ends of the one line: the value runs out of both sides,
+    // not one part of it on the first line and the rest below the edge.
+    auto inkInColumns = [&](int from, int to) {
+        int n = 0;
+        for (int x = from; x <= to; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                n += image.pixelColor(x, y) == blue;
+        return n;
+    };
+    QVERIFY(inkInColumns(0, 3) > 0);
+    QVERIFY(inkInColumns(image.width() - 4, image.width() - 1) > 0);
+    // The middle of the value sits in the middle of the slot: the ink of the
+    // two halves is close to even.
+    const int left = inkInColumns(0, image.width() / 2 - 1);
+    const int right = inkInColumns(image.width() / 2, image.width() - 1);
+    QVERIFY2(qAbs(left - right) * 5 < left + right, qPrintable(u"%1 %2"_qs.arg(left).arg(right)));
+}
+
+void CaptionsTest::buttonCaptionsBreakAtBlanks()
+{
+    m_flow = startedFlow();
+    QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Command3"}));
+    const QList<ui::GraphicButton *> buttons = onAllScreens<ui::GraphicButton>(*m_flow);
+    QCOMPARE(buttons.size(), 7);
+    for (ui::GraphicButton *b : buttons) {
+        QCOMPARE(words(b->captionLines().join(u' ')), words(b->text()));
+        for (const QString &line : b->captionLines())
+            QVERIFY2(b->fontMetrics().horizontalAdvance(line) <= b->captionRect().width(),
+                     qPrintable(b->objectName() + u": "_qs + line));
+    }
+    // The long caption takes two lines under its picture.
+    auto *mainLine = qobject_cast<ui::GraphicButton *>(button(*m_flow, "Form1.Command1"));
+    QCOMPARE(mainLine->captionLines().size(), 1 + (mainLine->fontMetrics().horizontalAdvance(mainLine->text())
+                                                   > mainLine->captionRect().width()));
+}
+
+QTEST_MAIN(CaptionsTest)
+#include "captions_test.moc"
