@@ -52,7 +52,7 @@ depends_closure() {
 }
 
 # Every time stamp in the package is the changelog's newest entry, as in
-# Debian's own builds, so rebuilding the same commit gives the same file.
+# Debian's own builds; without it each build would carry its own time.
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$ROOT/packaging/changelog" -S Timestamp)
 export SOURCE_DATE_EPOCH
 
