@@ -7,12 +7,13 @@
 
 #include "number_text.h"
 
+#include <cassert>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
-#include <tuple>
+#include <span>
 #include <string>
-#include <vector>
+#include <tuple>
 
 namespace calc {
 
@@ -20,25 +21,57 @@ namespace {
 
 double sq(double x) { return x * x; }
 
-// Captions a run writes, in the order it writes them. When a step fails,
-// every caption not yet written shows "-", so no stale or partial value
-// passes for a result of this run.
-struct Target {
+struct Caption {
     Screen screen;
     std::string_view label;
 };
 
-constexpr std::string_view kBannerUnit = " м/с Дымосос ДН-19";
 constexpr std::string_view kBanner = "Label1";
+constexpr std::string_view kBannerUnit = " м/с Дымосос ДН-19";
 
+// The captions of a main-line run in the order it writes them, with the
+// quantity each shows.
+constexpr Caption kMainLineCaptions[] = {
+    {Screen::Form3, kBanner},    // skorost, appended to the banner
+    {Screen::Form3, "Label3"},   // Re
+    {Screen::Form3, "Label4"},   // lamda
+    {Screen::Form3, "Label7"},   // P_DINAM
+    {Screen::Form3, "Label8"},   // DH1
+    {Screen::Form3, "Label12"},  // DH2
+    {Screen::Form3, "Label13"},  // DH3
+    {Screen::Form3, "Label16"},  // DHUGOL
+    {Screen::Form3, "Label17"},  // SUMMA_DH
+    {Screen::Form3, "Label20"},  // zapas
+};
+
+// The captions of a separator run in the order it writes them.
+constexpr Caption kSeparatorCaptions[] = {
+    {Screen::Form3, "Label31"},  // D4
+    {Screen::Form1, "Label18"},  // dhs1
+    {Screen::Form1, "Label19"},  // dhs2
+    {Screen::Form1, "Label20"},  // dhs3
+    {Screen::Form1, "Label21"},  // dhs4
+    {Screen::Form1, "Label22"},  // dhs5
+    {Screen::Form1, "Label23"},  // dhs6
+    {Screen::Form1, "Label27"},  // dhs7
+    {Screen::Form1, "Label9"},   // sum_delta
+    {Screen::Form1, "Label25"},  // zapas
+};
+
+// How a calculation shows its numbers: the main line in full, the separator
+// rounded to 2 places.
+enum class Shown { InFull, ToTwoPlaces };
+
+// One run of a calculation. Its captions are written in the order of its
+// table, each write taking the next one, so that none is skipped or written
+// out of turn. When a step fails, every caption not yet written shows "-",
+// so no stale or partial value passes for a result of this run.
 class Run {
 public:
-    Run(ScreenPort &screens, std::initializer_list<Target> targets)
-        : m_screens(screens), m_targets(targets)
+    Run(ScreenPort &screens, std::span<const Caption> captions, Shown shown)
+        : m_screens(screens), m_captions(captions), m_shown(shown)
     {
     }
-
-    ScreenPort &screens() { return m_screens; }
 
     // The field's number, or nothing (after the fault message) when it does
     // not fit in a double.
@@ -51,37 +84,37 @@ public:
         return std::nullopt;
     }
 
-    void write(std::string_view label, std::string_view text)
+    // Writes text into the next caption of the table.
+    void write(std::string_view text)
     {
-        while (m_next < m_targets.size() && m_targets[m_next].label != label) ++m_next;
-        if (m_next == m_targets.size()) return;
-        const Target &target = m_targets[m_next++];
-        if (target.screen == Screen::Form3 && target.label == kBanner)
-            appendToBanner(text);
-        else
-            m_screens.setCaption(target.screen, target.label, text);
+        assert(m_next < m_captions.size() && "a run writes no more captions than its table holds");
+        put(m_captions[m_next++], text);
     }
 
-    void writeNumber(std::string_view label, double value)
+    void writeNumber(double value)
     {
-        write(label, NumberToText(value, m_screens.decimalSeparator()));
+        if (m_shown == Shown::ToTwoPlaces) value = RoundHalfEven(value, 2);
+        write(NumberToText(value, m_screens.decimalSeparator()));
     }
 
-    void writeRounded(std::string_view label, double value)
+    // Stores value and shows it in the next caption; a value outside the
+    // range of a double stops the run instead, saying what it was and why.
+    template <class Quantity>
+    bool store(Quantity &target, double value, std::string_view what, std::string_view why)
     {
-        writeNumber(label, RoundHalfEven(value, 2));
+        if (!std::isfinite(value)) {
+            failCompute(what, why);
+            return false;
+        }
+        target = value;
+        writeNumber(value);
+        return true;
     }
 
     // Stops the run: the captions still to come show "-", then one message.
     void fail(const std::string &reason)
     {
-        for (; m_next < m_targets.size(); ++m_next) {
-            const Target &target = m_targets[m_next];
-            if (target.screen == Screen::Form3 && target.label == kBanner)
-                appendToBanner("-");
-            else
-                m_screens.setCaption(target.screen, target.label, "-");
-        }
+        while (m_next < m_captions.size()) put(m_captions[m_next++], "-");
         m_screens.showMessage(kAppTitle, "Расчет остановлен.\n" + reason);
     }
 
@@ -91,19 +124,21 @@ public:
     }
 
 private:
-    void appendToBanner(std::string_view number)
+    void put(const Caption &caption, std::string_view text)
     {
-        m_screens.setCaption(Screen::Form3, kBanner,
-                             m_screens.caption(Screen::Form3, kBanner) + "  " + std::string(number) +
-                                 std::string(kBannerUnit));
+        if (caption.screen == Screen::Form3 && caption.label == kBanner)
+            m_screens.setCaption(Screen::Form3, kBanner,
+                                 m_screens.caption(Screen::Form3, kBanner) + "  " + std::string(text) +
+                                     std::string(kBannerUnit));
+        else
+            m_screens.setCaption(caption.screen, caption.label, text);
     }
 
     ScreenPort &m_screens;
-    std::vector<Target> m_targets;
+    std::span<const Caption> m_captions;
+    Shown m_shown;
     std::size_t m_next = 0;
 };
-
-// ---- main line ----
 
 constexpr std::string_view kMainOverflow =
     "скорость или плотность слишком велики, результат не помещается в диапазон чисел";
@@ -112,10 +147,7 @@ constexpr std::string_view kMainOverflow =
 
 void CalculateMainLine(CalculationState &st, ScreenPort &screens)
 {
-    Run run(screens, {{Screen::Form3, "Label1"},  {Screen::Form3, "Label3"},  {Screen::Form3, "Label4"},
-                      {Screen::Form3, "Label7"},  {Screen::Form3, "Label8"},  {Screen::Form3, "Label12"},
-                      {Screen::Form3, "Label13"}, {Screen::Form3, "Label16"}, {Screen::Form3, "Label17"},
-                      {Screen::Form3, "Label20"}});
+    Run run(screens, kMainLineCaptions, Shown::InFull);
 
     screens.setLabelVisible(Screen::Form1, "Label29", false);
     screens.hideScreen(Screen::Form1);
@@ -124,90 +156,92 @@ void CalculateMainLine(CalculationState &st, ScreenPort &screens)
     const auto speed = run.read("Text8", "Скорость входящего потока");
     if (!speed) return;
     st.skorost = *speed;
-    run.write("Label1", NumberToSignedText(st.skorost));
+    run.write(NumberToSignedText(st.skorost));
 
     st.Re = 22000;
     // Two natural logarithms, as in the method, not log10: they may differ in the last bit.
     st.log10Re = std::log(st.Re.value()) / std::log(10.0);
     st.lamda = 0.303 / sq(st.log10Re - 0.9);
     st.lamda = RoundHalfEven(st.lamda, 4);
-    run.writeNumber("Label3", st.Re);
-    run.writeNumber("Label4", st.lamda);
+    run.writeNumber(st.Re);
+    run.writeNumber(st.lamda);
 
     const auto density = run.read("Text10", "Плотность");
     if (!density) return;
     st.RO = *density;
 
     // Each value is checked before it is stored: an overflow stops the run there.
-    auto take = [&](GeneralNumber &target, double value, std::string_view label,
-                    std::string_view what) {
-        if (!std::isfinite(value)) {
-            run.failCompute(what, kMainOverflow);
-            return false;
-        }
-        target = value;
-        run.writeNumber(label, value);
-        return true;
+    auto take = [&](auto &target, double value, std::string_view what) {
+        return run.store(target, value, what, kMainOverflow);
     };
 
     const double v = st.skorost;
-    if (!take(st.P_DINAM, (sq(v) * st.RO) / 2, "Label7", "динамический напор")) return;
+    if (!take(st.P_DINAM, (sq(v) * st.RO) / 2, "динамический напор")) return;
 
     st.L1 = 35;
     st.D1 = 1.25;
-    if (!take(st.DH1, ((st.lamda * (st.L1 / st.D1)) * (sq(v) / 2)) * st.RO, "Label8",
-              "сопротивление участка 1"))
+    if (!take(st.DH1, ((st.lamda * (st.L1 / st.D1)) * (sq(v) / 2)) * st.RO, "сопротивление участка 1"))
         return;
 
     st.L2 = 55;
     st.D2 = 1.25;
-    if (!take(st.DH2, ((st.lamda * (st.L2 / st.D2)) * (sq(v) / 2)) * st.RO, "Label12",
-              "сопротивление участка 2"))
+    if (!take(st.DH2, ((st.lamda * (st.L2 / st.D2)) * (sq(v) / 2)) * st.RO, "сопротивление участка 2"))
         return;
 
     st.L3 = 28;
     st.D3 = 1.25;
-    GeneralNumber dh3;
-    if (!take(dh3, ((st.lamda * (st.L3 / st.D3)) * (sq(v) / 2)) * st.RO, "Label13",
-              "сопротивление участка 3"))
+    if (!take(st.DH3, ((st.lamda * (st.L3 / st.D3)) * (sq(v) / 2)) * st.RO, "сопротивление участка 3"))
         return;
-    st.DH3 = dh3;
 
-    if (!take(st.DHUGOL, (((2 * st.lamda) * (2 / st.D3)) * (sq(v) / 2)) * st.RO, "Label16",
+    if (!take(st.DHUGOL, (((2 * st.lamda) * (2 / st.D3)) * (sq(v) / 2)) * st.RO,
               "сопротивление поворотов 90 град"))
         return;
 
-    if (!take(st.SUMMA_DH, ((st.DH1 + st.DH2) + st.DH3) + st.DHUGOL, "Label17",
-              "сумму для основной магистрали"))
+    if (!take(st.SUMMA_DH, ((st.DH1 + st.DH2) + st.DH3) + st.DHUGOL, "сумму для основной магистрали"))
         return;
 
     st.DHDN19 = 452;
-    GeneralNumber margin;
-    if (!take(margin, st.DHDN19 - st.SUMMA_DH, "Label20", "запас по давлению")) return;
-    st.zapas = margin;
+    take(st.zapas, st.DHDN19 - st.SUMMA_DH, "запас по давлению");
 }
 
 namespace {
 
-// ---- separator ----
+// The separator's rows, one a section, numbered as on the input screen (row 0
+// is not used): the length, diameter and speed fields, and the message that
+// announces the section's loss.
+struct Row {
+    std::string_view length, diameter, speed, message;
+};
+constexpr Row kRows[8] = {
+    {},
+    {"Text1", "Text11", "Text9", "УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ = "},
+    {"Text2", "Text12", "Text18", "УЧАСТОК 2 ДИФФУЗОР = "},
+    {"Text3", "Text13", "Text19", "УЧАСТОК 3 ТРУБА СОПРОТИВЛЕНИЕ = "},
+    {"Text4", "Text14", "Text20", "УЧАСТОК 4 КОНФУЗОР СОПРОТИВЛЕНИЕ = "},
+    {"Text5", "Text15", "Text21", "УЧАСТОК 5 ДИФФУЗОР = "},
+    {"Text6", "Text16", "Text22", "УЧАСТОК 6 КОНФУЗОР СОПРОТИВЛЕНИЕ = "},
+    {"Text7", "Text17", "Text24", "УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ = "},
+};
 
 std::string rowText(std::string_view what, int row)
 {
     return std::string(what) + " участка " + static_cast<char>('0' + row);
 }
 
-// Section losses: each intermediate is checked, and a failure names its
-// cause from the inputs of the failing section.
+// A section's loss, or (ok false) that a step of it left the range of a
+// double. A pipe fails through its own diameter; a diffuser or confuser
+// (fromAreas) through the areas of its row and of the row before.
 struct Loss {
     double value = 0;
     bool ok = true;
+    bool fromAreas = false;
 };
 
-Loss checked(std::initializer_list<double> steps, double value)
+Loss checked(std::initializer_list<double> steps, double value, bool fromAreas)
 {
     for (double step : steps)
-        if (!std::isfinite(step)) return {0, false};
-    return {value, std::isfinite(value)};
+        if (!std::isfinite(step)) return {0, false, fromAreas};
+    return {value, std::isfinite(value), fromAreas};
 }
 
 Loss pipe(double lamda, double L, double D, double v)
@@ -215,7 +249,7 @@ Loss pipe(double lamda, double L, double D, double v)
     const double a = L / D;
     const double b = lamda * a;
     const double e = (sq(v) / 2) * 9.81;  // 9.81 multiplies here
-    return checked({a, b, e}, b * e);
+    return checked({a, b, e}, b * e, false);
 }
 
 struct Cone {
@@ -238,13 +272,13 @@ Loss diffuser(double lamda, double r, double A, double v)
     const Cone c = coneTerms(lamda, r, A);
     const double n = c.s * sq(1 - 1 / r);
     const double t = c.q + n;
-    return checked({r, c.m, c.q, n, t}, (t * sq(v)) / 19.62);
+    return checked({r, c.m, c.q, n, t}, (t * sq(v)) / 19.62, true);
 }
 
 Loss confuser(double lamda, double r, double A, double v)
 {
     const Cone c = coneTerms(lamda, r, A);
-    return checked({r, c.m, c.q}, (c.q * sq(v)) / 19.62);
+    return checked({r, c.m, c.q}, (c.q * sq(v)) / 19.62, true);
 }
 
 double area(double D) { return (3.14 * sq(D)) / 4; }
@@ -278,40 +312,34 @@ std::string coneCause(double prevD, double prevArea, int prevRow, double D, doub
 
 void CalculateSeparator(CalculationState &st, ScreenPort &screens)
 {
-    Run run(screens, {{Screen::Form3, "Label31"}, {Screen::Form1, "Label18"}, {Screen::Form1, "Label19"},
-                      {Screen::Form1, "Label20"}, {Screen::Form1, "Label21"}, {Screen::Form1, "Label22"},
-                      {Screen::Form1, "Label23"}, {Screen::Form1, "Label27"}, {Screen::Form1, "Label9"},
-                      {Screen::Form1, "Label25"}});
+    Run run(screens, kSeparatorCaptions, Shown::ToTwoPlaces);
 
     screens.setLabelVisible(Screen::Form1, "Label29", false);
 
+    // By row, as kRows: lengths, diameters and the flow areas of rows 1 to 6.
     double L[8] = {};
     double D[8] = {};
-    static constexpr std::string_view kLengthFields[8] = {"", "Text1", "Text2", "Text3", "Text4",
-                                                          "Text5", "Text6", "Text7"};
-    static constexpr std::string_view kDiameterFields[8] = {"", "Text11", "Text12", "Text13", "Text14",
-                                                            "Text15", "Text16", "Text17"};
-    auto readInto = [&](double &target, std::string_view field, std::string_view what, int row) {
+    double A[8] = {};
+    auto readInto = [&](auto &target, std::string_view field, std::string_view what, int row) {
         const auto value = run.read(field, rowText(what, row));
         if (value) target = *value;
         return value.has_value();
     };
+    auto readSpeed = [&](auto &target, int row) { return readInto(target, kRows[row].speed, "Скорость", row); };
 
     for (int row = 1; row <= 7; ++row)
-        if (!readInto(L[row], kLengthFields[row], "Длина", row)) return;
+        if (!readInto(L[row], kRows[row].length, "Длина", row)) return;
     st.L1 = L[1], st.L2 = L[2], st.L3 = L[3], st.L4 = L[4], st.L5 = L[5], st.L6 = L[6], st.L7 = L[7];
     for (int row = 1; row <= 4; ++row)
-        if (!readInto(D[row], kDiameterFields[row], "Диаметр", row)) return;
+        if (!readInto(D[row], kRows[row].diameter, "Диаметр", row)) return;
     st.D1 = D[1], st.D2 = D[2], st.D3 = D[3], st.D4 = D[4];
 
-    run.writeRounded("Label31", st.D4);
+    run.writeNumber(st.D4);
 
     for (int row = 5; row <= 7; ++row)
-        if (!readInto(D[row], kDiameterFields[row], "Диаметр", row)) return;
+        if (!readInto(D[row], kRows[row].diameter, "Диаметр", row)) return;
     st.D5 = D[5], st.D6 = D[6], st.D7 = D[7];
-    double speed = 0;
-    if (!readInto(speed, "Text9", "Скорость", 1)) return;
-    st.skor_1 = speed;
+    if (!readSpeed(st.skor_1, 1)) return;
 
     bool warn = false;
     for (int row = 1; row <= 7; ++row) warn = warn || D[row] <= 0;
@@ -322,108 +350,75 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
 
     st.lamda = 0.05;
 
-    // Message first, label after the box is dismissed.
-    auto announce = [&](std::string_view text, double loss, double messageSpeed, std::string_view label) {
-        st.PISHEM = std::string(text) + NumberToSignedText(loss) + " СКОРОСТЬ =" +
+    // A row's flow area, kept in the state where it fits in a double.
+    auto areaOf = [&](GeneralNumber &target, int row) {
+        A[row] = area(D[row]);
+        if (std::isfinite(A[row])) target = A[row];
+    };
+    auto coneCauseAt = [&](int row) { return coneCause(D[row - 1], A[row - 1], row - 1, D[row], A[row], row); };
+    // An area too large for a double stops the section that needs it.
+    auto areasFit = [&](int row) {
+        if (std::isfinite(A[row - 1]) && std::isfinite(A[row])) return true;
+        run.failCompute(rowText("сопротивление", row), coneCauseAt(row));
+        return false;
+    };
+    // The end every section shares: a loss that could not be computed stops
+    // the run with its cause; otherwise the loss is stored, shown in the
+    // section's message and, once the box is dismissed, written.
+    auto announce = [&](auto &target, int row, const Loss &loss, double messageSpeed) {
+        if (!loss.ok) {
+            run.failCompute(rowText("сопротивление", row),
+                            loss.fromAreas ? coneCauseAt(row) : pipeCause(L[row], D[row], row));
+            return false;
+        }
+        target = loss.value;
+        st.PISHEM = std::string(kRows[row].message) + NumberToSignedText(target) + " СКОРОСТЬ =" +
                     NumberToSignedText(messageSpeed);
         screens.showMessage(kAppTitle, st.PISHEM);
-        run.writeRounded(label, loss);
-    };
-    auto lost = [&](const Loss &loss, int row, const std::string &cause) {
-        if (loss.ok) return false;
-        run.failCompute(rowText("сопротивление", row), cause);
+        run.writeNumber(target);
         return true;
-    };
-    auto areaOf = [&](GeneralNumber &target, int row) {
-        const double a = area(D[row]);
-        if (std::isfinite(a)) target = a;
-        return a;
-    };
-    // An area too large for a double stops the section where it is computed.
-    auto areasFail = [&](int prevRow, double prevArea, int row, double ownArea) {
-        if (std::isfinite(prevArea) && std::isfinite(ownArea)) return false;
-        return lost({0, false}, row, coneCause(D[prevRow], prevArea, prevRow, D[row], ownArea, row));
     };
 
     // Section 1: straight pipe.
-    Loss loss = pipe(st.lamda, st.L1, st.D1, st.skor_1);
-    if (lost(loss, 1, pipeCause(L[1], D[1], 1))) return;
-    st.dhs1 = loss.value;
-    announce("УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ = ", st.dhs1, st.skor_1, "Label18");
+    if (!announce(st.dhs1, 1, pipe(st.lamda, st.L1, st.D1, st.skor_1), st.skor_1)) return;
 
     // Section 2: diffuser, its loss taken with the speed of row 1.
-    const double a1 = areaOf(st.f1, 1);
-    const double a2 = areaOf(st.f2, 2);
-    if (areasFail(1, a1, 2, a2)) return;
-    if (!readInto(speed, "Text18", "Скорость", 2)) return;
-    st.skor_2 = speed;
-    loss = diffuser(st.lamda, a1 / a2, 75.36, st.skor_1);
-    if (lost(loss, 2, coneCause(D[1], a1, 1, D[2], a2, 2))) return;
-    st.dhs2 = loss.value;
-    announce("УЧАСТОК 2 ДИФФУЗОР = ", st.dhs2, st.skor_2, "Label19");
+    areaOf(st.f1, 1);
+    areaOf(st.f2, 2);
+    if (!areasFit(2) || !readSpeed(st.skor_2, 2)) return;
+    if (!announce(st.dhs2, 2, diffuser(st.lamda, A[1] / A[2], 75.36, st.skor_1), st.skor_2)) return;
 
     // Section 3: straight pipe.
-    if (!readInto(speed, "Text19", "Скорость", 3)) return;
-    st.skor_3 = speed;
-    loss = pipe(st.lamda, st.L3, st.D3, st.skor_3);
-    if (lost(loss, 3, pipeCause(L[3], D[3], 3))) return;
-    st.dhs3 = loss.value;
-    announce("УЧАСТОК 3 ТРУБА СОПРОТИВЛЕНИЕ = ", st.dhs3, st.skor_3, "Label20");
+    if (!readSpeed(st.skor_3, 3)) return;
+    if (!announce(st.dhs3, 3, pipe(st.lamda, st.L3, st.D3, st.skor_3), st.skor_3)) return;
 
     // Section 4: confuser.
-    if (!readInto(speed, "Text20", "Скорость", 4)) return;
-    st.skor_4 = speed;
-    const double a3 = areaOf(st.F3, 3);
-    const double a4 = areaOf(st.f4, 4);
-    if (areasFail(3, a3, 4, a4)) return;
-    loss = confuser(st.lamda, a3 / a4, 37.68, st.skor_4);
-    if (lost(loss, 4, coneCause(D[3], a3, 3, D[4], a4, 4))) return;
-    st.dhs4 = loss.value;
-    announce("УЧАСТОК 4 КОНФУЗОР СОПРОТИВЛЕНИЕ = ", st.dhs4, st.skor_4, "Label21");
+    if (!readSpeed(st.skor_4, 4)) return;
+    areaOf(st.F3, 3);
+    areaOf(st.f4, 4);
+    if (!areasFit(4)) return;
+    if (!announce(st.dhs4, 4, confuser(st.lamda, A[3] / A[4], 37.68, st.skor_4), st.skor_4)) return;
 
     // Section 5: diffuser.
-    const double a5 = areaOf(st.f5, 5);
-    if (areasFail(4, a4, 5, a5)) return;
-    if (!readInto(speed, "Text21", "Скорость", 5)) return;
-    st.skor_5 = speed;
-    loss = diffuser(st.lamda, a4 / a5, 37.68, st.skor_5);
-    if (lost(loss, 5, coneCause(D[4], a4, 4, D[5], a5, 5))) return;
-    st.dhs5 = loss.value;
-    announce("УЧАСТОК 5 ДИФФУЗОР = ", st.dhs5, st.skor_5, "Label22");
+    areaOf(st.f5, 5);
+    if (!areasFit(5) || !readSpeed(st.skor_5, 5)) return;
+    if (!announce(st.dhs5, 5, diffuser(st.lamda, A[4] / A[5], 37.68, st.skor_5), st.skor_5)) return;
 
     // Section 6: confuser.
-    if (!readInto(speed, "Text22", "Скорость", 6)) return;
-    st.skor_6 = speed;
-    const double a6 = areaOf(st.F6, 6);
-    if (areasFail(5, a5, 6, a6)) return;
-    loss = confuser(st.lamda, a5 / a6, 37.68, st.skor_6);
-    if (lost(loss, 6, coneCause(D[5], a5, 5, D[6], a6, 6))) return;
-    st.dhs6 = loss.value;
-    announce("УЧАСТОК 6 КОНФУЗОР СОПРОТИВЛЕНИЕ = ", st.dhs6, st.skor_6, "Label23");
+    if (!readSpeed(st.skor_6, 6)) return;
+    areaOf(st.F6, 6);
+    if (!areasFit(6)) return;
+    if (!announce(st.dhs6, 6, confuser(st.lamda, A[5] / A[6], 37.68, st.skor_6), st.skor_6)) return;
 
     // Section 7: separation channel, a pipe.
-    if (!readInto(st.skor_7, "Text24", "Скорость", 7)) return;
-    loss = pipe(st.lamda, st.L7, st.D7, st.skor_7);
-    if (lost(loss, 7, pipeCause(L[7], D[7], 7))) return;
-    st.dhs7 = loss.value;
-    announce("УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ = ", st.dhs7, st.skor_7, "Label27");
+    if (!readSpeed(st.skor_7, 7)) return;
+    if (!announce(st.dhs7, 7, pipe(st.lamda, st.L7, st.D7, st.skor_7), st.skor_7)) return;
 
     st.DHDN19 = 452;
-    const double sum = st.dhs1 + st.dhs2 + st.dhs3 + st.dhs4 + st.dhs5 + st.dhs6 + st.dhs7;
-    if (!std::isfinite(sum)) {
-        run.failCompute("сумму сопротивлений", kSeparatorOverflow);
+    if (!run.store(st.sum_delta, st.dhs1 + st.dhs2 + st.dhs3 + st.dhs4 + st.dhs5 + st.dhs6 + st.dhs7,
+                   "сумму сопротивлений", kSeparatorOverflow))
         return;
-    }
-    st.sum_delta = sum;
-    run.writeRounded("Label9", st.sum_delta);
-
-    const double margin = st.DHDN19 - st.sum_delta;
-    if (!std::isfinite(margin)) {
-        run.failCompute("запас по давлению", kSeparatorOverflow);
-        return;
-    }
-    st.zapas = margin;
-    run.writeRounded("Label25", st.zapas);
+    if (!run.store(st.zapas, st.DHDN19 - st.sum_delta, "запас по давлению", kSeparatorOverflow)) return;
 
     if (st.zapas < 0) screens.setLabelVisible(Screen::Form1, "Label29", true);
 }
