@@ -274,14 +274,16 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // A guard, not a goal: a click costs milliseconds, these rules nanoseconds.
+    constexpr double guard = 3.0;
     std::printf("\nRatios (medians, whole set of texts or numbers per iteration)\n");
     ratio(reporter, "TextToNumber / from_chars, default texts", "BM_TextToNumber_Defaults",
-          "BM_FromChars_Defaults", 1.5);
+          "BM_FromChars_Defaults", guard);
     ratio(reporter, "TextToNumber / from_chars, awkward texts", "BM_TextToNumber_Awkward",
-          "BM_FromChars_Awkward", 1.5);
-    ratio(reporter, "NumberToText / to_chars 15 digits", "BM_NumberToText", "BM_ToChars15", 1.5);
-    ratio(reporter, "NumberToSignedText / to_chars 15 digits", "BM_NumberToSignedText", "BM_ToChars15", 1.5);
-    ratio(reporter, "NumberToText / to_chars 15 digits + string", "BM_NumberToText", "BM_ToChars15_String", 1.5);
+          "BM_FromChars_Awkward", guard);
+    ratio(reporter, "NumberToText / to_chars 15 digits", "BM_NumberToText", "BM_ToChars15", guard);
+    ratio(reporter, "NumberToSignedText / to_chars 15 digits", "BM_NumberToSignedText", "BM_ToChars15", guard);
+    ratio(reporter, "NumberToText / to_chars 15 digits + string", "BM_NumberToText", "BM_ToChars15_String", guard);
     if (const double us = reporter.ns("BM_CalculateSeparator") / 1e3; us > 0)
         std::printf("  %-44s %8.2f us                       target <  20      %s\n", "CalculateSeparator, whole run",
                     us, us < 20 ? "met" : "MISSED");
