@@ -254,12 +254,12 @@ private:
 };
 
 void ratio(const RatioReporter &r, const char *what, const char *rule, const char *reference,
-           double target)
+           double guard)
 {
     const double a = r.ns(rule), b = r.ns(reference);
     if (a <= 0 || b <= 0) return;
-    std::printf("  %-44s %8.1f ns / %8.1f ns = %5.2f   target <= %.2f   %s\n", what, a, b, a / b, target,
-                a / b <= target ? "met" : "MISSED");
+    std::printf("  %-44s %8.1f ns / %8.1f ns = %5.2f   guard  <= %.2f   %s\n", what, a, b, a / b, guard,
+                a / b <= guard ? "within" : "OVER");
 }
 
 } // namespace
