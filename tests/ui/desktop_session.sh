@@ -72,6 +72,12 @@ wayland)
     # plain compose input method needs none.
     export QT_IM_MODULE=compose
     unset DISPLAY
+    # Under the sanitizers: Mesa's EGL driver, which the Wayland plug-in
+    # loads, has no frame pointers, so only the slow unwinder can name it in
+    # a leak report for the suppressions to match.
+    if [ -n "${ASAN_OPTIONS-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+    fi
     ;;
 *)
     echo "usage: $0 openbox|bare|wayland command..." >&2
