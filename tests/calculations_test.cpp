@@ -32,8 +32,6 @@ struct Fixture : testing::Test {
     std::string form3(const std::string &label) const { return port.captionOf("Form3." + label); }
 };
 
-// ---- main line ----
-
 using MainLine = Fixture;
 
 TEST_F(MainLine, DefaultTextsGiveTheWholeSequence)
@@ -94,20 +92,24 @@ TEST_P(MainLineTable, Captions)
 }
 
 const MainCase kMainCases[] = {
-    {"density_with_point", "8", "1.36", "   8 м/с Дымосос ДН-19",
-     {"43,52", "31,195136", "49,020928", "24,9561088", "3,5651584", "108,7373312", "343,2626688"}},
-    {"negative_margin_shown_plainly", "30", "1", "   30 м/с Дымосос ДН-19",
-     {"450", "322,56", "506,88", "258,048", "36,864", "1124,352", "-672,352"}},
-    {"empty_speed_is_zero", "", "1,36", "   0 м/с Дымосос ДН-19", {"0", "0", "0", "0", "0", "0", "452"}},
-    {"speed_of_letters_is_zero", "abc", "1,36", "   0 м/с Дымосос ДН-19",
-     {"0", "0", "0", "0", "0", "0", "452"}},
-    {"zero_density", "8", "0", "   8 м/с Дымосос ДН-19", {"0", "0", "0", "0", "0", "0", "452"}},
-    {"negative_density", "8", "-1", "   8 м/с Дымосос ДН-19",
-     {"-32", "-22,9376", "-36,0448", "-18,35008", "-2,62144", "-79,95392", "531,95392"}},
-    {"negative_speed_same_losses", "-8", "1,36", "  -8 м/с Дымосос ДН-19",
-     {"32", "22,9376", "36,0448", "18,35008", "2,62144", "79,95392", "372,04608"}},
-    {"comma_in_speed", "8,5", "1,36", "   8 м/с Дымосос ДН-19",
-     {"32", "22,9376", "36,0448", "18,35008", "2,62144", "79,95392", "372,04608"}},
+    {.name = "density_with_point", .speed = "8", .density = "1.36", .banner = "   8 м/с Дымосос ДН-19",
+     .values = {"43,52", "31,195136", "49,020928", "24,9561088", "3,5651584", "108,7373312", "343,2626688"}},
+    {.name = "negative_margin_shown_plainly", .speed = "30", .density = "1",
+     .banner = "   30 м/с Дымосос ДН-19",
+     .values = {"450", "322,56", "506,88", "258,048", "36,864", "1124,352", "-672,352"}},
+    {.name = "empty_speed_is_zero", .speed = "", .density = "1,36", .banner = "   0 м/с Дымосос ДН-19",
+     .values = {"0", "0", "0", "0", "0", "0", "452"}},
+    {.name = "speed_of_letters_is_zero", .speed = "abc", .density = "1,36",
+     .banner = "   0 м/с Дымосос ДН-19", .values = {"0", "0", "0", "0", "0", "0", "452"}},
+    {.name = "zero_density", .speed = "8", .density = "0", .banner = "   8 м/с Дымосос ДН-19",
+     .values = {"0", "0", "0", "0", "0", "0", "452"}},
+    {.name = "negative_density", .speed = "8", .density = "-1", .banner = "   8 м/с Дымосос ДН-19",
+     .values = {"-32", "-22,9376", "-36,0448", "-18,35008", "-2,62144", "-79,95392", "531,95392"}},
+    {.name = "negative_speed_same_losses", .speed = "-8", .density = "1,36",
+     .banner = "  -8 м/с Дымосос ДН-19",
+     .values = {"32", "22,9376", "36,0448", "18,35008", "2,62144", "79,95392", "372,04608"}},
+    {.name = "comma_in_speed", .speed = "8,5", .density = "1,36", .banner = "   8 м/с Дымосос ДН-19",
+     .values = {"32", "22,9376", "36,0448", "18,35008", "2,62144", "79,95392", "372,04608"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MainLineTable, testing::ValuesIn(kMainCases), byName);
@@ -154,8 +156,6 @@ TEST_F(MainLine, UndoesWhatTheSeparatorLeftInTheSharedQuantities)
         EXPECT_EQ(form1(label), separatorCaptions.at(std::string("Form1.") + label));
 }
 
-// ---- scheme opening ----
-
 using Scheme = Fixture;
 
 TEST_F(Scheme, BeforeAnyMainLineTheEmptySpeedCountsAsZero)
@@ -175,8 +175,6 @@ TEST_F(Scheme, AppendsTheLastMainLineSpeedNotTheFieldText)
     calc::OpenScheme(state, port);
     EXPECT_EQ(form3("Label1"), kBanner + "   8 м/с Дымосос ДН-19" + "   8" + "   8");
 }
-
-// ---- separator ----
 
 using Separator = Fixture;
 
@@ -236,8 +234,8 @@ TEST_F(Separator, WhileAMessageIsOpenLaterLabelsHoldThePreviousRun)
 struct SeparatorCase {
     const char *name;
     std::map<std::string, std::string> fields;
-    std::vector<std::string> labels;  // Label18..23, 27, 9, 25
-    bool warning;
+    std::vector<std::string> labels = {};  // Label18..23, 27, 9, 25; those of the default texts if empty
+    bool warning = false;
     int changedMessage = 0;           // a message that differs from the defaults, 1-based
     std::string message = {};
     std::string label31 = "0,6";
@@ -274,20 +272,22 @@ TEST_P(SeparatorTable, Captions)
 }
 
 const SeparatorCase kSeparatorCases[] = {
-    {"row2_speed_only_changes_its_message", {{"Text18", "100"}}, {}, false, 2,
-     "УЧАСТОК 2 ДИФФУЗОР =  165.831837784724 СКОРОСТЬ = 100"},
-    {"row1_speed_30_negative_margin", {{"Text9", "30"}},
-     {"176,58", "338,43", "5,41", "9,79", "83,45", "9,61", "64,54", "687,81", "-235,81"}, true},
-    {"zero_length_only_warns", {{"Text2", "0"}}, {}, true},
-    {"negative_length_only_warns", {{"Text6", "-1"}}, {}, true},
-    {"empty_length_reads_zero", {{"Text5", ""}}, {}, true},
-    {"negative_row7_diameter", {{"Text17", "-0.38"}},
-     {"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "-64,54", "296,07", "155,93"}, true},
-    {"negative_row6_diameter_changes_nothing_else", {{"Text16", "-0.38"}}, {}, true},
-    {"equal_diameters_no_diffuser_loss", {{"Text11", "2.9"}},
-     {"37,29", "0", "5,41", "9,79", "83,45", "9,61", "64,54", "210,09", "241,91"}, false, 2,
-     "УЧАСТОК 2 ДИФФУЗОР =  0 СКОРОСТЬ = 8"},
-    {"length_with_point_same_result", {{"Text4", "5.7"}}, {}, false},
+    {.name = "row2_speed_only_changes_its_message", .fields = {{"Text18", "100"}}, .changedMessage = 2,
+     .message = "УЧАСТОК 2 ДИФФУЗОР =  165.831837784724 СКОРОСТЬ = 100"},
+    {.name = "row1_speed_30_negative_margin", .fields = {{"Text9", "30"}},
+     .labels = {"176,58", "338,43", "5,41", "9,79", "83,45", "9,61", "64,54", "687,81", "-235,81"},
+     .warning = true},
+    {.name = "zero_length_only_warns", .fields = {{"Text2", "0"}}, .warning = true},
+    {.name = "negative_length_only_warns", .fields = {{"Text6", "-1"}}, .warning = true},
+    {.name = "empty_length_reads_zero", .fields = {{"Text5", ""}}, .warning = true},
+    {.name = "negative_row7_diameter", .fields = {{"Text17", "-0.38"}},
+     .labels = {"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "-64,54", "296,07", "155,93"},
+     .warning = true},
+    {.name = "negative_row6_diameter_changes_nothing_else", .fields = {{"Text16", "-0.38"}}, .warning = true},
+    {.name = "equal_diameters_no_diffuser_loss", .fields = {{"Text11", "2.9"}},
+     .labels = {"37,29", "0", "5,41", "9,79", "83,45", "9,61", "64,54", "210,09", "241,91"},
+     .changedMessage = 2, .message = "УЧАСТОК 2 ДИФФУЗОР =  0 СКОРОСТЬ = 8"},
+    {.name = "length_with_point_same_result", .fields = {{"Text4", "5.7"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SeparatorTable, testing::ValuesIn(kSeparatorCases), byName);
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SeparatorTable, testing::ValuesIn(kSeparatorCase
 // in every area ratio, so only the areas show it to the last digit.
 struct AreaCase {
     const char *name;
-    std::map<std::string, std::string> diameters;
+    std::map<std::string, std::string> diameters = {};  // the default texts elsewhere
     double f1, f2, F3, f4, f5, F6;
 };
 
@@ -316,20 +316,21 @@ TEST_P(SeparatorAreas, AreThreePointFourteenTimesTheSquareOverFour)
 }
 
 const AreaCase kAreaCases[] = {
-    {"default_diameters", {}, 1.2265625, 6.601850000000001, 6.601850000000001, 0.2826, 0.785, 0.11335400000000001},
-    {"every_row_different",
-     {{"Text11", "0.7"}, {"Text12", "1.3"}, {"Text13", "2.2"}, {"Text14", "0.45"}, {"Text15", "1.75"},
-      {"Text16", "0.9"}},
-     0.38465, 1.32665, 3.7994000000000008, 0.1589625, 2.4040625, 0.63585},
-    {"wide_and_narrow_rows",
-     {{"Text11", "3"}, {"Text12", "0.15"}, {"Text13", "12.5"}, {"Text14", "0.026"}, {"Text15", "7.2"},
-      {"Text16", "1.1"}},
-     7.065, 0.0176625, 122.65625, 0.00053066, 40.6944, 0.9498500000000002},
+    {.name = "default_diameters", .f1 = 1.2265625, .f2 = 6.601850000000001, .F3 = 6.601850000000001,
+     .f4 = 0.2826, .f5 = 0.785, .F6 = 0.11335400000000001},
+    {.name = "every_row_different",
+     .diameters = {{"Text11", "0.7"}, {"Text12", "1.3"}, {"Text13", "2.2"}, {"Text14", "0.45"},
+                   {"Text15", "1.75"}, {"Text16", "0.9"}},
+     .f1 = 0.38465, .f2 = 1.32665, .F3 = 3.7994000000000008, .f4 = 0.1589625, .f5 = 2.4040625, .F6 = 0.63585},
+    {.name = "wide_and_narrow_rows",
+     .diameters = {{"Text11", "3"}, {"Text12", "0.15"}, {"Text13", "12.5"}, {"Text14", "0.026"},
+                   {"Text15", "7.2"}, {"Text16", "1.1"}},
+     .f1 = 7.065, .f2 = 0.0176625, .F3 = 122.65625, .f4 = 0.00053066, .f5 = 40.6944, .F6 = 0.9498500000000002},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SeparatorAreas, testing::ValuesIn(kAreaCases), byName);
 
-// ---- the warning: a length or diameter of 0 or less in any row ----
+// The warning: a length or diameter of 0 or less in any row.
 
 struct WarningCase {
     const char *name;
@@ -345,7 +346,9 @@ TEST_P(SeparatorWarning, ShowsBeforeTheFirstMessageAndStays)
     port.fields[c.field] = c.text;
     int checked = 0;
     port.onMessage = [&](const std::string &) {
-        if (checked++ == 0) EXPECT_TRUE(port.warningVisible()) << "at the first message";
+        if (checked++ == 0) {
+            EXPECT_TRUE(port.warningVisible()) << "at the first message";
+        }
     };
     separator();
     EXPECT_GT(checked, 0);
@@ -431,16 +434,16 @@ TEST_F(Separator, CaptionsFollowTheSeparatorGiven)
     EXPECT_EQ(port.messages()[0], kDefaultMessages[0]) << "messages always use a point";
 }
 
-// ---- faults: a value that cannot be computed stops the run ----
+// Faults: a value that cannot be computed stops the run.
 
 struct FaultCase {
     const char *name;
-    bool mainLine;
+    bool mainLine = false;                 // else the separator
     std::map<std::string, std::string> fields;
-    int messagesBefore;               // section messages shown before the fault
-    std::vector<std::string> dashed;  // captions that show "-", "Form1.Label22" style
-    bool warning;
-    std::string fault;                // the fault message text after "Расчет остановлен.\n"; "" for none
+    int messagesBefore = 0;                // section messages shown before the fault
+    std::vector<std::string> dashed = {};  // captions that show "-", "Form1.Label22" style
+    bool warning = false;
+    std::string fault = {};                // the fault message text after "Расчет остановлен.\n"; none if empty
     bool defaultMessages = true;      // the section messages before the fault are those of the defaults
     std::vector<std::pair<std::string, std::string>> shown = {};  // other captions, "Form1.Label9" style
 };
@@ -486,10 +489,17 @@ const std::vector<std::string> kAllSeparatorCaptions = {
     "Form3.Label31", "Form1.Label18", "Form1.Label19", "Form1.Label20", "Form1.Label21",
     "Form1.Label22", "Form1.Label23", "Form1.Label27", "Form1.Label9",  "Form1.Label25"};
 
-std::vector<std::string> from(std::size_t first)
+const std::vector<std::string> kAllMainCaptions = {
+    "Form3.Label1",  "Form3.Label3",  "Form3.Label4",  "Form3.Label7",  "Form3.Label8",
+    "Form3.Label12", "Form3.Label13", "Form3.Label16", "Form3.Label17", "Form3.Label20"};
+
+// The captions of a run from the first-th on, in the order it writes them.
+std::vector<std::string> tailOf(const std::vector<std::string> &all, std::size_t first)
 {
-    return {kAllSeparatorCaptions.begin() + static_cast<long>(first), kAllSeparatorCaptions.end()};
+    return {all.begin() + static_cast<long>(first), all.end()};
 }
+std::vector<std::string> from(std::size_t first) { return tailOf(kAllSeparatorCaptions, first); }
+std::vector<std::string> mainFrom(std::size_t first) { return tailOf(kAllMainCaptions, first); }
 
 std::string tooLarge(const std::string &field)
 {
@@ -504,6 +514,10 @@ std::string notComputed(const std::string &what, const std::string &why)
 const std::string kTooLargeValues = "значения слишком велики, результат не помещается в диапазон чисел";
 const std::string kAreaTooLarge = " слишком велик: площадь сечения не помещается в диапазон чисел";
 const std::string kAreaZero = " слишком мал: площадь сечения равна нулю";
+const std::string kLengthOverTooSmall =
+    " слишком мал: отношение длины к диаметру не помещается в диапазон чисел";
+const std::string kMainTooLarge =
+    "скорость или плотность слишком велики, результат не помещается в диапазон чисел";
 
 std::vector<std::pair<std::string, std::string>> sectionLabels(const std::vector<std::string> &values)
 {
@@ -515,167 +529,183 @@ std::vector<std::pair<std::string, std::string>> sectionLabels(const std::vector
 }
 
 const FaultCase kFaults[] = {
-    {"zero_row5_diameter", false, {{"Text15", "0"}}, 4, from(5), true,
-     "Не удалось вычислить сопротивление участка 5: диаметр участка 5 равен нулю (деление на ноль)."},
-    {"zero_row1_diameter", false, {{"Text11", "0"}}, 0, from(1), true,
-     "Не удалось вычислить сопротивление участка 1: диаметр участка 1 равен нулю (деление на ноль)."},
-    {"zero_row2_diameter", false, {{"Text12", "0"}}, 1, from(2), true,
-     "Не удалось вычислить сопротивление участка 2: диаметр участка 2 равен нулю (деление на ноль)."},
-    {"zero_row4_diameter_in_confuser", false, {{"Text14", "0"}}, 3, from(4), true,
-     "Не удалось вычислить сопротивление участка 4: диаметр участка 4 равен нулю (деление на ноль)."},
-    {"zero_row7_diameter_and_length", false, {{"Text17", "0"}, {"Text7", "0"}}, 6, from(7), true,
-     "Не удалось вычислить сопротивление участка 7: диаметр участка 7 равен нулю (деление на ноль)."},
-    {"empty_diameter_field", false, {{"Text13", ""}}, 2, from(3), true,
-     "Не удалось вычислить сопротивление участка 3: диаметр участка 3 равен нулю (деление на ноль)."},
-    {"non_numeric_diameter", false, {{"Text16", "ноль"}}, 5, from(6), true,
-     "Не удалось вычислить сопротивление участка 6: диаметр участка 6 равен нулю (деление на ноль)."},
-    {"diameter_so_small_its_area_is_zero", false, {{"Text14", "1e-170"}}, 3, from(4), false,
-     "Не удалось вычислить сопротивление участка 4: диаметр участка 4 слишком мал: площадь сечения равна нулю."},
+    {.name = "zero_row5_diameter", .fields = {{"Text15", "0"}}, .messagesBefore = 4, .dashed = from(5),
+     .warning = true,
+     .fault = notComputed("сопротивление участка 5", "диаметр участка 5 равен нулю (деление на ноль)")},
+    {.name = "zero_row1_diameter", .fields = {{"Text11", "0"}}, .dashed = from(1), .warning = true,
+     .fault = notComputed("сопротивление участка 1", "диаметр участка 1 равен нулю (деление на ноль)")},
+    {.name = "zero_row2_diameter", .fields = {{"Text12", "0"}}, .messagesBefore = 1, .dashed = from(2),
+     .warning = true,
+     .fault = notComputed("сопротивление участка 2", "диаметр участка 2 равен нулю (деление на ноль)")},
+    {.name = "zero_row4_diameter_in_confuser", .fields = {{"Text14", "0"}}, .messagesBefore = 3,
+     .dashed = from(4), .warning = true,
+     .fault = notComputed("сопротивление участка 4", "диаметр участка 4 равен нулю (деление на ноль)")},
+    {.name = "zero_row7_diameter_and_length", .fields = {{"Text17", "0"}, {"Text7", "0"}},
+     .messagesBefore = 6, .dashed = from(7), .warning = true,
+     .fault = notComputed("сопротивление участка 7", "диаметр участка 7 равен нулю (деление на ноль)")},
+    {.name = "empty_diameter_field", .fields = {{"Text13", ""}}, .messagesBefore = 2, .dashed = from(3),
+     .warning = true,
+     .fault = notComputed("сопротивление участка 3", "диаметр участка 3 равен нулю (деление на ноль)")},
+    {.name = "non_numeric_diameter", .fields = {{"Text16", "ноль"}}, .messagesBefore = 5, .dashed = from(6),
+     .warning = true,
+     .fault = notComputed("сопротивление участка 6", "диаметр участка 6 равен нулю (деление на ноль)")},
+    {.name = "diameter_so_small_its_area_is_zero", .fields = {{"Text14", "1e-170"}}, .messagesBefore = 3,
+     .dashed = from(4),
+     .fault = notComputed("сопротивление участка 4", "диаметр участка 4" + kAreaZero)},
     // A pipe diameter so small that length over diameter does not fit (rows 1, 3, 7).
-    {"pipe_row1_diameter_too_small", false, {{"Text11", "4.9E-324"}}, 0, from(1), false,
-     "Не удалось вычислить сопротивление участка 1: диаметр участка 1 слишком мал: отношение длины к "
-     "диаметру не помещается в диапазон чисел."},
-    {"pipe_row3_diameter_too_small", false, {{"Text13", "4.9E-324"}}, 2, from(3), false,
-     "Не удалось вычислить сопротивление участка 3: диаметр участка 3 слишком мал: отношение длины к "
-     "диаметру не помещается в диапазон чисел."},
-    {"pipe_row7_negative_diameter_too_small", false, {{"Text17", "-4.9E-324"}}, 6, from(7), true,
-     "Не удалось вычислить сопротивление участка 7: диаметр участка 7 слишком мал: отношение длины к "
-     "диаметру не помещается в диапазон чисел."},
-    {"diameter_so_large_its_area_overflows", false, {{"Text15", "1e200"}}, 4, from(5), false,
-     "Не удалось вычислить сопротивление участка 5: диаметр участка 5 слишком велик: площадь сечения не "
-     "помещается в диапазон чисел."},
-    {"length_field_too_large", false, {{"Text5", "1E999"}}, 0, from(0), false,
-     "Число в поле «Длина участка 5» слишком велико по модулю: оно не помещается в диапазон чисел."},
-    {"row4_diameter_field_too_large", false, {{"Text14", std::string(400, '7')}}, 0, from(0), false,
-     "Число в поле «Диаметр участка 4» слишком велико по модулю: оно не помещается в диапазон чисел."},
-    {"row5_diameter_field_too_large_after_label31", false, {{"Text15", "-1e400"}}, 0, from(1), false,
-     "Число в поле «Диаметр участка 5» слишком велико по модулю: оно не помещается в диапазон чисел."},
-    {"speed_field_too_large_in_section_3", false, {{"Text19", "1e309"}}, 2, from(3), false,
-     "Число в поле «Скорость участка 3» слишком велико по модулю: оно не помещается в диапазон чисел."},
-    {"speed_whose_square_overflows", false, {{"Text9", "1e200"}}, 0, from(1), false,
-     "Не удалось вычислить сопротивление участка 1: значения слишком велики, результат не помещается в "
-     "диапазон чисел."},
-    {"sum_overflows", false, {{"Text1", "1e306"}, {"Text7", "6e305"}}, 7, from(8), false,
-     "Не удалось вычислить сумму сопротивлений: значения слишком велики, результат не помещается в "
-     "диапазон чисел.",
-     false},
-    {"main_speed_field_too_large", true, {{"Text8", "1E999"}}, 0,
-     {"Form3.Label1", "Form3.Label3", "Form3.Label4", "Form3.Label7", "Form3.Label8", "Form3.Label12",
-      "Form3.Label13", "Form3.Label16", "Form3.Label17", "Form3.Label20"},
-     false, "Число в поле «Скорость входящего потока» слишком велико по модулю: оно не помещается в диапазон чисел."},
-    {"main_density_field_too_large", true, {{"Text10", std::string(400, '1')}}, 0,
-     {"Form3.Label7", "Form3.Label8", "Form3.Label12", "Form3.Label13", "Form3.Label16", "Form3.Label17",
-      "Form3.Label20"},
-     false, "Число в поле «Плотность» слишком велико по модулю: оно не помещается в диапазон чисел."},
-    {"main_speed_whose_square_overflows", true, {{"Text8", "1.35e154"}, {"Text10", "1"}}, 0,
-     {"Form3.Label7", "Form3.Label8", "Form3.Label12", "Form3.Label13", "Form3.Label16", "Form3.Label17",
-      "Form3.Label20"},
-     false, "Не удалось вычислить динамический напор: скорость или плотность слишком велики, результат не "
-            "помещается в диапазон чисел."},
-    {"main_infinite_times_zero_density", true, {{"Text8", "1e200"}, {"Text10", "0"}}, 0,
-     {"Form3.Label7", "Form3.Label8", "Form3.Label12", "Form3.Label13", "Form3.Label16", "Form3.Label17",
-      "Form3.Label20"},
-     false, "Не удалось вычислить динамический напор: скорость или плотность слишком велики, результат не "
-            "помещается в диапазон чисел."},
-    {"main_sum_overflows_after_finite_losses", true, {{"Text8", "1.3e154"}, {"Text10", "1"}}, 0,
-     {"Form3.Label17", "Form3.Label20"},
-     false, "Не удалось вычислить сумму для основной магистрали: скорость или плотность слишком велики, "
-            "результат не помещается в диапазон чисел.", false},
+    {.name = "pipe_row1_diameter_too_small", .fields = {{"Text11", "4.9E-324"}}, .dashed = from(1),
+     .fault = notComputed("сопротивление участка 1", "диаметр участка 1" + kLengthOverTooSmall)},
+    {.name = "pipe_row3_diameter_too_small", .fields = {{"Text13", "4.9E-324"}}, .messagesBefore = 2,
+     .dashed = from(3),
+     .fault = notComputed("сопротивление участка 3", "диаметр участка 3" + kLengthOverTooSmall)},
+    {.name = "pipe_row7_negative_diameter_too_small", .fields = {{"Text17", "-4.9E-324"}},
+     .messagesBefore = 6, .dashed = from(7), .warning = true,
+     .fault = notComputed("сопротивление участка 7", "диаметр участка 7" + kLengthOverTooSmall)},
+    {.name = "diameter_so_large_its_area_overflows", .fields = {{"Text15", "1e200"}}, .messagesBefore = 4,
+     .dashed = from(5),
+     .fault = notComputed("сопротивление участка 5", "диаметр участка 5" + kAreaTooLarge)},
+    {.name = "length_field_too_large", .fields = {{"Text5", "1E999"}}, .dashed = from(0),
+     .fault = tooLarge("Длина участка 5")},
+    {.name = "row4_diameter_field_too_large", .fields = {{"Text14", std::string(400, '7')}},
+     .dashed = from(0),
+     .fault = tooLarge("Диаметр участка 4")},
+    {.name = "row5_diameter_field_too_large_after_label31", .fields = {{"Text15", "-1e400"}},
+     .dashed = from(1),
+     .fault = tooLarge("Диаметр участка 5")},
+    {.name = "speed_field_too_large_in_section_3", .fields = {{"Text19", "1e309"}}, .messagesBefore = 2,
+     .dashed = from(3),
+     .fault = tooLarge("Скорость участка 3")},
+    {.name = "speed_whose_square_overflows", .fields = {{"Text9", "1e200"}}, .dashed = from(1),
+     .fault = notComputed("сопротивление участка 1", kTooLargeValues)},
+    {.name = "sum_overflows", .fields = {{"Text1", "1e306"}, {"Text7", "6e305"}}, .messagesBefore = 7,
+     .dashed = from(8),
+     .fault = notComputed("сумму сопротивлений", kTooLargeValues), .defaultMessages = false},
+    {.name = "main_speed_field_too_large", .mainLine = true, .fields = {{"Text8", "1E999"}},
+     .dashed = mainFrom(0),
+     .fault = tooLarge("Скорость входящего потока")},
+    {.name = "main_density_field_too_large", .mainLine = true, .fields = {{"Text10", std::string(400, '1')}},
+     .dashed = mainFrom(3),
+     .fault = tooLarge("Плотность")},
+    {.name = "main_speed_whose_square_overflows", .mainLine = true,
+     .fields = {{"Text8", "1.35e154"}, {"Text10", "1"}},
+     .dashed = mainFrom(3),
+     .fault = notComputed("динамический напор", kMainTooLarge)},
+    {.name = "main_infinite_times_zero_density", .mainLine = true,
+     .fields = {{"Text8", "1e200"}, {"Text10", "0"}},
+     .dashed = mainFrom(3),
+     .fault = notComputed("динамический напор", kMainTooLarge)},
+    {.name = "main_sum_overflows_after_finite_losses", .mainLine = true,
+     .fields = {{"Text8", "1.3e154"}, {"Text10", "1"}}, .dashed = mainFrom(8),
+     .fault = notComputed("сумму для основной магистрали", kMainTooLarge), .defaultMessages = false},
 
     // Every field a run reads, each with a text too large for a double:
     // the field is named, and the run stops right at its reading.
-    {"row1_length_field_too_large", false, {{"Text1", "-1E999"}}, 0, from(0), false, tooLarge("Длина участка 1")},
-    {"row2_length_field_too_large", false, {{"Text2", ".5E400"}}, 0, from(0), false, tooLarge("Длина участка 2")},
-    {"row3_length_field_too_large", false, {{"Text3", "0.5E999"}}, 0, from(0), false, tooLarge("Длина участка 3")},
-    {"row4_length_field_too_large", false, {{"Text4", "0.00000000001E400"}}, 0, from(0), false,
-     tooLarge("Длина участка 4")},
-    {"row6_length_field_too_large", false, {{"Text6", "&H" + std::string(300, 'F')}}, 0, from(0), false,
-     tooLarge("Длина участка 6")},
-    {"row7_length_field_too_large", false, {{"Text7", "2e308"}}, 0, from(0), false, tooLarge("Длина участка 7")},
-    {"row1_diameter_field_too_large", false, {{"Text11", "1E999"}}, 0, from(0), false,
-     tooLarge("Диаметр участка 1")},
-    {"row2_diameter_field_too_large", false, {{"Text12", "1E999"}}, 0, from(0), false,
-     tooLarge("Диаметр участка 2")},
-    {"row3_diameter_field_too_large", false, {{"Text13", "1E999"}}, 0, from(0), false,
-     tooLarge("Диаметр участка 3")},
-    {"row6_diameter_field_too_large", false, {{"Text16", "1E999"}}, 0, from(1), false,
-     tooLarge("Диаметр участка 6"), true, {{"Form3.Label31", "0,6"}}},
-    {"row7_diameter_field_too_large", false, {{"Text17", "1E999"}}, 0, from(1), false,
-     tooLarge("Диаметр участка 7"), true, {{"Form3.Label31", "0,6"}}},
-    {"row1_speed_field_too_large", false, {{"Text9", "1E999"}}, 0, from(1), false, tooLarge("Скорость участка 1")},
-    {"row2_speed_field_too_large", false, {{"Text18", "1E999"}}, 1, from(2), false, tooLarge("Скорость участка 2"),
-     true, {{"Form1.Label18", "86,52"}}},
-    {"row4_speed_field_too_large", false, {{"Text20", "1E999"}}, 3, from(4), false, tooLarge("Скорость участка 4")},
-    {"row5_speed_field_too_large", false, {{"Text21", "1E999"}}, 4, from(5), false, tooLarge("Скорость участка 5"),
-     true, {{"Form1.Label21", "9,79"}}},
-    {"row6_speed_field_too_large", false, {{"Text22", "1E999"}}, 5, from(6), false, tooLarge("Скорость участка 6")},
-    {"row7_speed_field_too_large", false, {{"Text24", "1E999"}}, 6, from(7), false, tooLarge("Скорость участка 7"),
-     true, {{"Form1.Label23", "9,61"}}},
+    {.name = "row1_length_field_too_large", .fields = {{"Text1", "-1E999"}}, .dashed = from(0),
+     .fault = tooLarge("Длина участка 1")},
+    {.name = "row2_length_field_too_large", .fields = {{"Text2", ".5E400"}}, .dashed = from(0),
+     .fault = tooLarge("Длина участка 2")},
+    {.name = "row3_length_field_too_large", .fields = {{"Text3", "0.5E999"}}, .dashed = from(0),
+     .fault = tooLarge("Длина участка 3")},
+    {.name = "row4_length_field_too_large", .fields = {{"Text4", "0.00000000001E400"}}, .dashed = from(0),
+     .fault = tooLarge("Длина участка 4")},
+    {.name = "row6_length_field_too_large", .fields = {{"Text6", "&H" + std::string(300, 'F')}},
+     .dashed = from(0), .fault = tooLarge("Длина участка 6")},
+    {.name = "row7_length_field_too_large", .fields = {{"Text7", "2e308"}}, .dashed = from(0),
+     .fault = tooLarge("Длина участка 7")},
+    {.name = "row1_diameter_field_too_large", .fields = {{"Text11", "1E999"}}, .dashed = from(0),
+     .fault = tooLarge("Диаметр участка 1")},
+    {.name = "row2_diameter_field_too_large", .fields = {{"Text12", "1E999"}}, .dashed = from(0),
+     .fault = tooLarge("Диаметр участка 2")},
+    {.name = "row3_diameter_field_too_large", .fields = {{"Text13", "1E999"}}, .dashed = from(0),
+     .fault = tooLarge("Диаметр участка 3")},
+    {.name = "row6_diameter_field_too_large", .fields = {{"Text16", "1E999"}}, .dashed = from(1),
+     .fault = tooLarge("Диаметр участка 6"), .shown = {{"Form3.Label31", "0,6"}}},
+    {.name = "row7_diameter_field_too_large", .fields = {{"Text17", "1E999"}}, .dashed = from(1),
+     .fault = tooLarge("Диаметр участка 7"), .shown = {{"Form3.Label31", "0,6"}}},
+    {.name = "row1_speed_field_too_large", .fields = {{"Text9", "1E999"}}, .dashed = from(1),
+     .fault = tooLarge("Скорость участка 1")},
+    {.name = "row2_speed_field_too_large", .fields = {{"Text18", "1E999"}}, .messagesBefore = 1,
+     .dashed = from(2), .fault = tooLarge("Скорость участка 2"), .shown = {{"Form1.Label18", "86,52"}}},
+    {.name = "row4_speed_field_too_large", .fields = {{"Text20", "1E999"}}, .messagesBefore = 3,
+     .dashed = from(4), .fault = tooLarge("Скорость участка 4")},
+    {.name = "row5_speed_field_too_large", .fields = {{"Text21", "1E999"}}, .messagesBefore = 4,
+     .dashed = from(5), .fault = tooLarge("Скорость участка 5"), .shown = {{"Form1.Label21", "9,79"}}},
+    {.name = "row6_speed_field_too_large", .fields = {{"Text22", "1E999"}}, .messagesBefore = 5,
+     .dashed = from(6), .fault = tooLarge("Скорость участка 6")},
+    {.name = "row7_speed_field_too_large", .fields = {{"Text24", "1E999"}}, .messagesBefore = 6,
+     .dashed = from(7), .fault = tooLarge("Скорость участка 7"), .shown = {{"Form1.Label23", "9,61"}}},
     // A value that reads but makes its section overflow.
-    {"row1_length_overflows_section_1", false, {{"Text1", "1e308"}}, 0, from(1), false,
-     notComputed("сопротивление участка 1", kTooLargeValues)},
-    {"row3_length_overflows_section_3", false, {{"Text3", "1e308"}}, 2, from(3), false,
-     notComputed("сопротивление участка 3", kTooLargeValues)},
-    {"row7_length_overflows_section_7", false, {{"Text7", "1e306"}}, 6, from(7), false,
-     notComputed("сопротивление участка 7", kTooLargeValues)},
-    {"row1_diameter_area_too_large", false, {{"Text11", "1e200"}}, 1, from(2), false,
-     notComputed("сопротивление участка 2", "диаметр участка 1" + kAreaTooLarge), false,
-     {{"Form1.Label18", "0"}}},
-    {"row2_diameter_area_too_large", false, {{"Text12", "-1e200"}}, 1, from(2), true,
-     notComputed("сопротивление участка 2", "диаметр участка 2" + kAreaTooLarge)},
-    {"row3_diameter_area_too_large", false, {{"Text13", "1e200"}}, 3, from(4), false,
-     notComputed("сопротивление участка 4", "диаметр участка 3" + kAreaTooLarge), false,
-     {{"Form1.Label20", "0"}}},
-    {"row4_diameter_area_too_large", false, {{"Text14", "1e200"}}, 3, from(4), false,
-     notComputed("сопротивление участка 4", "диаметр участка 4" + kAreaTooLarge), true,
-     {{"Form3.Label31", "1E+200"}}},
-    {"row6_diameter_area_too_large", false, {{"Text16", "1e200"}}, 5, from(6), false,
-     notComputed("сопротивление участка 6", "диаметр участка 6" + kAreaTooLarge)},
-    {"row1_speed_fits_section_1_overflows_section_2", false, {{"Text9", "5.5e153"}}, 1, from(2), false,
-     notComputed("сопротивление участка 2", kTooLargeValues), false},
-    {"row3_speed_overflows_section_3", false, {{"Text19", "1e200"}}, 2, from(3), false,
-     notComputed("сопротивление участка 3", kTooLargeValues)},
-    {"row4_speed_overflows_section_4", false, {{"Text20", "1e200"}}, 3, from(4), false,
-     notComputed("сопротивление участка 4", kTooLargeValues)},
-    {"row5_speed_overflows_section_5", false, {{"Text21", "-1e200"}}, 4, from(5), false,
-     notComputed("сопротивление участка 5", kTooLargeValues)},
-    {"row6_speed_overflows_section_6", false, {{"Text22", "1e200"}}, 5, from(6), false,
-     notComputed("сопротивление участка 6", kTooLargeValues)},
-    {"row7_speed_overflows_section_7", false, {{"Text24", "1e200"}}, 6, from(7), false,
-     notComputed("сопротивление участка 7", kTooLargeValues)},
+    {.name = "row1_length_overflows_section_1", .fields = {{"Text1", "1e308"}}, .dashed = from(1),
+     .fault = notComputed("сопротивление участка 1", kTooLargeValues)},
+    {.name = "row3_length_overflows_section_3", .fields = {{"Text3", "1e308"}}, .messagesBefore = 2,
+     .dashed = from(3), .fault = notComputed("сопротивление участка 3", kTooLargeValues)},
+    {.name = "row7_length_overflows_section_7", .fields = {{"Text7", "1e306"}}, .messagesBefore = 6,
+     .dashed = from(7), .fault = notComputed("сопротивление участка 7", kTooLargeValues)},
+    {.name = "row1_diameter_area_too_large", .fields = {{"Text11", "1e200"}}, .messagesBefore = 1,
+     .dashed = from(2), .fault = notComputed("сопротивление участка 2", "диаметр участка 1" + kAreaTooLarge),
+     .defaultMessages = false, .shown = {{"Form1.Label18", "0"}}},
+    {.name = "row2_diameter_area_too_large", .fields = {{"Text12", "-1e200"}}, .messagesBefore = 1,
+     .dashed = from(2), .warning = true,
+     .fault = notComputed("сопротивление участка 2", "диаметр участка 2" + kAreaTooLarge)},
+    {.name = "row3_diameter_area_too_large", .fields = {{"Text13", "1e200"}}, .messagesBefore = 3,
+     .dashed = from(4), .fault = notComputed("сопротивление участка 4", "диаметр участка 3" + kAreaTooLarge),
+     .defaultMessages = false, .shown = {{"Form1.Label20", "0"}}},
+    {.name = "row4_diameter_area_too_large", .fields = {{"Text14", "1e200"}}, .messagesBefore = 3,
+     .dashed = from(4), .fault = notComputed("сопротивление участка 4", "диаметр участка 4" + kAreaTooLarge),
+     .shown = {{"Form3.Label31", "1E+200"}}},
+    {.name = "row6_diameter_area_too_large", .fields = {{"Text16", "1e200"}}, .messagesBefore = 5,
+     .dashed = from(6), .fault = notComputed("сопротивление участка 6", "диаметр участка 6" + kAreaTooLarge)},
+    {.name = "row1_speed_fits_section_1_overflows_section_2", .fields = {{"Text9", "5.5e153"}},
+     .messagesBefore = 1, .dashed = from(2), .fault = notComputed("сопротивление участка 2", kTooLargeValues),
+     .defaultMessages = false},
+    {.name = "row3_speed_overflows_section_3", .fields = {{"Text19", "1e200"}}, .messagesBefore = 2,
+     .dashed = from(3), .fault = notComputed("сопротивление участка 3", kTooLargeValues)},
+    {.name = "row4_speed_overflows_section_4", .fields = {{"Text20", "1e200"}}, .messagesBefore = 3,
+     .dashed = from(4), .fault = notComputed("сопротивление участка 4", kTooLargeValues)},
+    {.name = "row5_speed_overflows_section_5", .fields = {{"Text21", "-1e200"}}, .messagesBefore = 4,
+     .dashed = from(5), .fault = notComputed("сопротивление участка 5", kTooLargeValues)},
+    {.name = "row6_speed_overflows_section_6", .fields = {{"Text22", "1e200"}}, .messagesBefore = 5,
+     .dashed = from(6), .fault = notComputed("сопротивление участка 6", kTooLargeValues)},
+    {.name = "row7_speed_overflows_section_7", .fields = {{"Text24", "1e200"}}, .messagesBefore = 6,
+     .dashed = from(7), .fault = notComputed("сопротивление участка 7", kTooLargeValues)},
     // A diameter so small that its area is 0, in a diffuser or confuser.
-    {"row1_diameter_area_zero", false, {{"Text11", "1e-170"}}, 1, from(2), false,
-     notComputed("сопротивление участка 2", "диаметр участка 1" + kAreaZero), false},
-    {"row2_diameter_area_zero", false, {{"Text12", "1e-170"}}, 1, from(2), false,
-     notComputed("сопротивление участка 2", "диаметр участка 2" + kAreaZero)},
-    {"row3_diameter_area_zero", false, {{"Text13", "1e-170"}}, 3, from(4), false,
-     notComputed("сопротивление участка 4", "диаметр участка 3" + kAreaZero), false},
-    {"row5_diameter_area_zero", false, {{"Text15", "1e-170"}}, 4, from(5), false,
-     notComputed("сопротивление участка 5", "диаметр участка 5" + kAreaZero)},
-    {"row6_diameter_area_zero", false, {{"Text16", "-1e-170"}}, 5, from(6), true,
-     notComputed("сопротивление участка 6", "диаметр участка 6" + kAreaZero)},
+    {.name = "row1_diameter_area_zero", .fields = {{"Text11", "1e-170"}}, .messagesBefore = 1,
+     .dashed = from(2), .fault = notComputed("сопротивление участка 2", "диаметр участка 1" + kAreaZero),
+     .defaultMessages = false},
+    {.name = "row2_diameter_area_zero", .fields = {{"Text12", "1e-170"}}, .messagesBefore = 1,
+     .dashed = from(2), .fault = notComputed("сопротивление участка 2", "диаметр участка 2" + kAreaZero)},
+    {.name = "row3_diameter_area_zero", .fields = {{"Text13", "1e-170"}}, .messagesBefore = 3,
+     .dashed = from(4), .fault = notComputed("сопротивление участка 4", "диаметр участка 3" + kAreaZero),
+     .defaultMessages = false},
+    {.name = "row5_diameter_area_zero", .fields = {{"Text15", "1e-170"}}, .messagesBefore = 4,
+     .dashed = from(5), .fault = notComputed("сопротивление участка 5", "диаметр участка 5" + kAreaZero)},
+    {.name = "row6_diameter_area_zero", .fields = {{"Text16", "-1e-170"}}, .messagesBefore = 5,
+     .dashed = from(6), .warning = true,
+     .fault = notComputed("сопротивление участка 6", "диаметр участка 6" + kAreaZero)},
     // Values that make no fault: the run completes with no stop message.
-    {"row1_length_zero_only_warns", false, {{"Text1", "0"}}, 7, {}, true, "", false,
-     sectionLabels({"0", "165,83", "5,41", "9,79", "83,45", "9,61", "64,54", "338,63", "113,37"})},
-    {"row7_length_zero_only_warns", false, {{"Text7", "0"}}, 7, {}, true, "", false,
-     sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
-    {"unused_length_however_large", false, {{"Text4", "1e308"}}, 7, {}, false, "", true, sectionLabels(kDefaultLabels)},
-    {"row7_diameter_however_large", false, {{"Text17", "1e200"}}, 7, {}, false, "", false,
-     sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
-    {"row1_speed_zero", false, {{"Text9", "0"}}, 7, {}, false, "", false,
-     sectionLabels({"0", "0", "5,41", "9,79", "83,45", "9,61", "64,54", "172,8", "279,2"})},
-    {"row2_speed_however_large_only_in_its_message", false, {{"Text18", "1e308"}}, 7, {}, false, "", false,
-     sectionLabels(kDefaultLabels)},
-    {"row4_speed_zero", false, {{"Text20", "0"}}, 7, {}, false, "", false,
-     sectionLabels({"86,52", "165,83", "5,41", "0", "83,45", "9,61", "64,54", "415,36", "36,64"})},
-    {"row7_speed_zero", false, {{"Text24", "0"}}, 7, {}, false, "", false,
-     sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
-    {"main_density_whose_product_overflows", true, {{"Text10", "1e307"}}, 0,
-     {"Form3.Label7", "Form3.Label8", "Form3.Label12", "Form3.Label13", "Form3.Label16", "Form3.Label17",
-      "Form3.Label20"},
-     false, notComputed("динамический напор", "скорость или плотность слишком велики, результат не помещается в "
-                                              "диапазон чисел"),
-     true, {{"Form3.Label3", "22000"}, {"Form3.Label4", "0,0256"}}},
+    {.name = "row1_length_zero_only_warns", .fields = {{"Text1", "0"}}, .messagesBefore = 7, .warning = true,
+     .defaultMessages = false,
+     .shown = sectionLabels({"0", "165,83", "5,41", "9,79", "83,45", "9,61", "64,54", "338,63", "113,37"})},
+    {.name = "row7_length_zero_only_warns", .fields = {{"Text7", "0"}}, .messagesBefore = 7, .warning = true,
+     .defaultMessages = false,
+     .shown = sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
+    {.name = "unused_length_however_large", .fields = {{"Text4", "1e308"}}, .messagesBefore = 7,
+     .shown = sectionLabels(kDefaultLabels)},
+    {.name = "row7_diameter_however_large", .fields = {{"Text17", "1e200"}}, .messagesBefore = 7,
+     .defaultMessages = false,
+     .shown = sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
+    {.name = "row1_speed_zero", .fields = {{"Text9", "0"}}, .messagesBefore = 7, .defaultMessages = false,
+     .shown = sectionLabels({"0", "0", "5,41", "9,79", "83,45", "9,61", "64,54", "172,8", "279,2"})},
+    {.name = "row2_speed_however_large_only_in_its_message", .fields = {{"Text18", "1e308"}},
+     .messagesBefore = 7, .defaultMessages = false, .shown = sectionLabels(kDefaultLabels)},
+    {.name = "row4_speed_zero", .fields = {{"Text20", "0"}}, .messagesBefore = 7, .defaultMessages = false,
+     .shown = sectionLabels({"86,52", "165,83", "5,41", "0", "83,45", "9,61", "64,54", "415,36", "36,64"})},
+    {.name = "row7_speed_zero", .fields = {{"Text24", "0"}}, .messagesBefore = 7, .defaultMessages = false,
+     .shown = sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
+    {.name = "main_density_whose_product_overflows", .mainLine = true, .fields = {{"Text10", "1e307"}},
+     .dashed = mainFrom(3),
+     .fault = notComputed("динамический напор", kMainTooLarge),
+     .shown = {{"Form3.Label3", "22000"}, {"Form3.Label4", "0,0256"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Faults, testing::ValuesIn(kFaults), byName);
