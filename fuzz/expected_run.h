@@ -8,10 +8,13 @@
 // whole: a reason that names the wrong field, row or cause is a finding.
 #pragma once
 
+#include "calc/calculations.h"
 #include "calc/number_text.h"
 #include "fuzz_support.h"
+#include "tests/recording_port.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,6 +152,23 @@ void checkNoInfOrNan(const Port &port)
     for (const auto &[key, text] : port.captions)
         PROPERTY(!showsInfOrNan(text), "caption " + key + " = " + quoted(text));
     for (const auto &line : port.messages()) PROPERTY(!showsInfOrNan(line), quoted(line));
+}
+
+// One input of a calculation target: checkRun on a fresh state, then again
+// after the other calculation ran over it. The two share quantities (lamda,
+// L1..L3, D1..D3, DHDN19, zapas), and neither may depend on the other.
+template <typename CheckRun>
+void runTwice(const std::uint8_t *data, std::size_t size, CheckRun checkRun,
+              void (*other)(calc::CalculationState &, calc::ScreenPort &), const char *afterOther)
+{
+    const FieldInput input = splitFields(std::string_view(reinterpret_cast<const char *>(data), size));
+    test::RecordingPort port;
+    port.fields = input.fields;
+    port.separator = input.separator;
+    calc::CalculationState state;
+    checkRun(port, state, input, "first run");
+    other(state, port);
+    checkRun(port, state, input, afterOther);
 }
 
 } // namespace fuzz

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -32,17 +31,6 @@ namespace fuzz {
     do {                                                       \
         if (!(cond)) ::fuzz::fail(__FILE__, __LINE__, #cond, (detail)); \
     } while (0)
-
-// Makes the Russian C locale current (decimal comma in printf/strtod);
-// scripts/fuzz.sh generates it.
-inline void useRussianLocale()
-{
-    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) {
-        std::fprintf(stderr, "the ru_RU.UTF-8 locale is missing: generate it with locale-gen "
-                             "(scripts/fuzz.sh does)\n");
-        std::abort();
-    }
-}
 
 inline locale_t cLocale()
 {

@@ -85,22 +85,8 @@ void checkRun(test::RecordingPort &port, calc::CalculationState &state, const fu
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    fuzz::useRussianLocale();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const fuzz::FieldInput input = fuzz::splitFields(std::string_view(reinterpret_cast<const char *>(data), size));
-    test::RecordingPort port;
-    port.fields = input.fields;
-    port.separator = input.separator;
-    calc::CalculationState state;
-
-    checkRun(port, state, input, "first run");
-    calc::CalculateSeparator(state, port);  // sets lamda, L1..L3, D1..D3, DHDN19, zapas its own way
-    checkRun(port, state, input, "run after a separator run");
+    fuzz::runTwice(data, size, checkRun, calc::CalculateSeparator, "run after a separator run");
     return 0;
 }

@@ -170,12 +170,6 @@ void checkRounding(double x, int n, std::string_view sep)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    fuzz::useRussianLocale();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     std::uint8_t bytes[10] = {};
