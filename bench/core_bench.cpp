@@ -124,45 +124,43 @@ const std::vector<double> &numbers()
     return values;
 }
 
-void BM_NumberToText(benchmark::State &state)
+// Times write over all the values, once per iteration.
+template <class Write> void overNumbers(benchmark::State &state, Write write)
 {
     for (auto _ : state)
-        for (double x : numbers()) benchmark::DoNotOptimize(calc::NumberToText(x, ","));
+        for (double x : numbers()) write(x);
     state.SetItemsProcessed(std::int64_t(state.iterations() * numbers().size()));
+}
+
+void BM_NumberToText(benchmark::State &state)
+{
+    overNumbers(state, [](double x) { benchmark::DoNotOptimize(calc::NumberToText(x, ",")); });
 }
 
 void BM_NumberToSignedText(benchmark::State &state)
 {
-    for (auto _ : state)
-        for (double x : numbers()) benchmark::DoNotOptimize(calc::NumberToSignedText(x));
-    state.SetItemsProcessed(std::int64_t(state.iterations() * numbers().size()));
+    overNumbers(state, [](double x) { benchmark::DoNotOptimize(calc::NumberToSignedText(x)); });
 }
 
 // The reference: 15 significant digits into a buffer on the stack.
 void BM_ToChars15(benchmark::State &state)
 {
     std::array<char, 64> buffer{};
-    for (auto _ : state)
-        for (double x : numbers()) {
-            auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::general, 15);
-            benchmark::DoNotOptimize(r.ptr);
-            benchmark::ClobberMemory();
-        }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * numbers().size()));
+    overNumbers(state, [&buffer](double x) {
+        auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 15);
+        benchmark::DoNotOptimize(r.ptr);
+        benchmark::ClobberMemory();
+    });
 }
 
 // The same, handed out as a std::string as the rules return their texts.
 void BM_ToChars15_String(benchmark::State &state)
 {
     std::array<char, 64> buffer{};
-    for (auto _ : state)
-        for (double x : numbers()) {
-            auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::general, 15);
-            benchmark::DoNotOptimize(std::string(buffer.data(), r.ptr));
-        }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * numbers().size()));
+    overNumbers(state, [&buffer](double x) {
+        auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 15);
+        benchmark::DoNotOptimize(std::string(buffer.data(), r.ptr));
+    });
 }
 
 BENCHMARK(BM_NumberToText);
