@@ -108,11 +108,7 @@ QRectF label(QPainter &p, QPointF anchor, const QString &text, Qt::Alignment ali
 {
     const QFontMetricsF fm(p.font());
     const double w = fm.horizontalAdvance(text);
-    double x = anchor.x();
-    if (align & Qt::AlignHCenter)
-        x -= w / 2;
-    else if (align & Qt::AlignRight)
-        x -= w;
+    const double x = alignedLeft(anchor.x(), w, align);
     double top = anchor.y();
     if (align & Qt::AlignVCenter)
         top -= fm.height() / 2;

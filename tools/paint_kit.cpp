@@ -86,15 +86,9 @@ namespace {
 QPointF textOrigin(const QFontMetricsF &fm, QPointF anchor, const QString &text,
                    Qt::Alignment align)
 {
-    const double w = fm.horizontalAdvance(text);
+    const double x = alignedLeft(anchor.x(), fm.horizontalAdvance(text), align);
     const double ascent = fm.ascent();
     const double descent = fm.descent();
-
-    double x = anchor.x();
-    if (align & Qt::AlignHCenter)
-        x -= w / 2;
-    else if (align & Qt::AlignRight)
-        x -= w;
 
     // Vertical placement by the font's ascent and descent, so that rows of
     // labels share one baseline whatever letters they hold.
@@ -109,6 +103,15 @@ QPointF textOrigin(const QFontMetricsF &fm, QPointF anchor, const QString &text,
 }
 
 }  // namespace
+
+double alignedLeft(double anchorX, double width, Qt::Alignment align)
+{
+    if (align & Qt::AlignHCenter)
+        return anchorX - width / 2;
+    if (align & Qt::AlignRight)
+        return anchorX - width;
+    return anchorX;
+}
 
 QRectF textAt(QPainter &p, QPointF anchor, const QString &text, Qt::Alignment align)
 {

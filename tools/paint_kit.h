@@ -41,6 +41,10 @@ void arrowHead(QPainter &p, QPointF from, QPointF tip, double length = 7.0,
 // Dimension line between two points with arrowheads at both ends.
 void dimensionLine(QPainter &p, QPointF a, QPointF b, const QColor &colour);
 
+// Where a text `width` wide starts so that `anchorX` is the point that
+// `align` names: its left end, its middle or its right end.
+double alignedLeft(double anchorX, double width, Qt::Alignment align);
+
 // Text placed by its bounding box: `anchor` is the point named by `align`
 // (e.g. Qt::AlignHCenter | Qt::AlignBottom puts the box above the point).
 QRectF textAt(QPainter &p, QPointF anchor, const QString &text,
