@@ -15,6 +15,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -46,11 +47,17 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 const char *const kResultsTitle = "РЕЗУЛЬТАТЫ РАСЧЕТА";
 const char *const kInputTitle = "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ";
 const char *const kSchemeTitle = "Основная схема";
+const char *const kMessageTitle = "ГАЗОРАСЧЕТ";
 
 // Button centres in client pixels: "Закрыть" on the results screen and
 // "Основная схема" on the input screen.
 constexpr int kCloseX = 640 + 169 / 2, kCloseY = 560 + 41 / 2;
 constexpr int kSchemeX = 16 + 233 / 2, kSchemeY = 232 + 93 / 2;
+// "Расчет сепаратора" and "Расчет основной схемы" on the input screen.
+constexpr int kSeparatorX = 560 + 227 / 2, kSeparatorY = 232 + 93 / 2;
+constexpr int kMainLineX = 16 + 235 / 2, kMainLineY = 336 + 93 / 2;
+// The separator calculation shows one message per section.
+constexpr int kSectionMessages = 7;
 
 // A screen counts as settled once no damage came for this long.
 constexpr int kQuietMs = 250;
@@ -61,6 +68,7 @@ int ignoreErrors(Display *, XErrorEvent *) { return 0; }  // windows vanish betw
 struct Window {
     Clock::time_point created;
     std::optional<Clock::time_point> mapped, painted;
+    std::optional<Clock::time_point> damagedSinceArm;   // first damage since Server::arm()
     std::string title;
 };
 
@@ -151,6 +159,27 @@ public:
         return {a.width, a.height};
     }
 
+    // Forgets every damage seen so far, so that the next one on a window
+    // (its first paint after a press) can be told from earlier ones.
+    void arm()
+    {
+        XSync(m_dpy, False);
+        while (XPending(m_dpy)) {
+            XEvent e;
+            XNextEvent(m_dpy, &e);
+            handle(e);
+        }
+        for (auto &[id, w] : m_windows) w.damagedSinceArm.reset();
+    }
+
+    // The first damage since arm() on a window with this title, if any.
+    std::optional<Clock::time_point> damagedSinceArm(const std::string &title) const
+    {
+        for (const auto &[id, w] : m_windows)
+            if (w.damagedSinceArm && w.title == title) return w.damagedSinceArm;
+        return std::nullopt;
+    }
+
     // Waits until no window has been damaged for kQuietMs.
     void settle()
     {
@@ -163,12 +192,27 @@ public:
     // the press that follows times the press alone.
     void hover(::Window window, int x, int y)
     {
+        point(window, x, y);
+        settle();
+    }
+
+    // Puts the pointer on the point without waiting for hover repaints.
+    void point(::Window window, int x, int y)
+    {
         int rx = 0, ry = 0;
         ::Window child;
         XTranslateCoordinates(m_dpy, window, m_root, x, y, &rx, &ry, &child);
         XTestFakeMotionEvent(m_dpy, DefaultScreen(m_dpy), rx, ry, CurrentTime);
         XSync(m_dpy, False);
-        settle();
+    }
+
+    // Presses and releases a key (the focused window gets it).
+    void key(KeySym sym)
+    {
+        const KeyCode code = XKeysymToKeycode(m_dpy, sym);
+        XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_dpy, code, False, CurrentTime);
+        XFlush(m_dpy);
     }
 
     // Presses and releases the first button; returns the moment just before.
@@ -186,13 +230,17 @@ private:
     {
         if (e.type == CreateNotify && e.xcreatewindow.parent == m_root && !e.xcreatewindow.override_redirect) {
             const ::Window id = e.xcreatewindow.window;
-            m_windows[id] = Window{Clock::now(), {}, {}, {}};
+            m_windows[id] = Window{Clock::now(), {}, {}, {}, {}};
             XSelectInput(m_dpy, id, StructureNotifyMask | PropertyChangeMask);
             XDamageCreate(m_dpy, id, XDamageReportNonEmpty);
             m_windows[id].title = title(id);
         } else if (e.type == MapNotify) {
             auto it = m_windows.find(e.xmap.window);
-            if (it != m_windows.end() && !it->second.mapped) it->second.mapped = Clock::now();
+            if (it != m_windows.end() && !it->second.mapped) {
+                it->second.mapped = Clock::now();
+                // A title set before our PropertyChangeMask took effect sent us no notice.
+                it->second.title = title(it->first);
+            }
         } else if (e.type == PropertyNotify) {
             auto it = m_windows.find(e.xproperty.window);
             if (it != m_windows.end() && (e.xproperty.atom == m_netWmName || e.xproperty.atom == XA_WM_NAME))
@@ -204,7 +252,12 @@ private:
             const auto now = Clock::now();
             m_lastDamage = now;
             auto it = m_windows.find(d.drawable);
-            if (it != m_windows.end() && !it->second.painted) it->second.painted = now;
+            if (it != m_windows.end()) {
+                // Set and mapped before our selection took effect: no notice came for either.
+                if (it->second.title.empty()) it->second.title = title(it->first);
+                if (!it->second.painted) it->second.painted = now;
+                if (!it->second.damagedSinceArm) it->second.damagedSinceArm = now;
+            }
             // Re-arms the report; only the first matters, the rest feed settle().
             XDamageSubtract(m_dpy, d.damage, None, None);
         }
@@ -233,15 +286,21 @@ private:
     std::optional<Clock::time_point> m_lastDamage;
 };
 
-// Peak resident set so far, in KiB; the process must still be alive.
-long peakKiB(pid_t pid)
+// A "VmHWM:" style line of the process's status, in KiB; the process must still be alive.
+long statusKiB(pid_t pid, const char *field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
+    const std::size_t n = std::strlen(field);
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.compare(0, n, field) == 0) return std::strtol(line.c_str() + n, nullptr, 10);
     return -1;
 }
+
+// Peak resident set so far, in KiB.
+long peakKiB(pid_t pid) { return statusKiB(pid, "VmHWM:"); }
+// Resident set now, in KiB.
+long residentKiB(pid_t pid) { return statusKiB(pid, "VmRSS:"); }
 
 // CPU time of all the process's threads so far, in ms: far steadier than
 // wall time on a busy machine, and it says whether a difference is work done.
@@ -294,13 +353,13 @@ bool exited(pid_t pid)
 struct Run {
     double created = 0, mapped = 0, painted = 0;  // ms from exec
     long startKiB = 0;
-    double input = 0, scheme = 0;                 // ms from press
+    double input = 0, scheme = 0, message = 0;    // ms from press
     long screensKiB = 0;
     std::pair<int, int> size;                     // the results screen's client area
     double startCpu = 0;                          // ms of CPU until the first screen is idle
     std::set<std::string> files;                  // mapped once the first screen is idle
     std::set<std::string> screensFiles;           // mapped once the scheme screen is idle
-    double inputCpu = 0, schemeCpu = 0;           // ms of CPU from press to idle
+    double inputCpu = 0, schemeCpu = 0, messageCpu = 0;  // ms of CPU from press to idle
     double inputCreated = 0, inputMapped = 0;     // ms from press
     double schemeCreated = 0, schemeMapped = 0;
 };
@@ -348,6 +407,30 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
         run.inputMapped = since(x.painted(kInputTitle)->mapped);
         x.settle();
         run.inputCpu = cpuMs(pid) - cpu;
+
+        // The separator calculation: the first section message, then Enter
+        // on each of them.
+        x.hover(x.windowTitled(kInputTitle), kSeparatorX, kSeparatorY);
+        cpu = cpuMs(pid);
+        pressed = x.click();
+        if (!x.pump(kTimeoutMs, [&] { return x.painted(kMessageTitle) != nullptr; }))
+            return failed("no paint of the first section message after \"Расчет сепаратора\"");
+        run.message = since(x.painted(kMessageTitle)->painted);
+        x.settle();
+        run.messageCpu = cpuMs(pid) - cpu;
+        for (int i = 0; i < kSectionMessages; ++i) {
+            // Each Enter closes one message; the next one opens a new window.
+            const ::Window shown = x.windowTitled(kMessageTitle);
+            x.key(XK_Return);
+            const bool last = i == kSectionMessages - 1;
+            x.pump(kTimeoutMs, [&] {
+                const ::Window now = x.windowTitled(kMessageTitle);
+                return now != shown && (last ? !now : now && x.painted(kMessageTitle));
+            });
+            x.settle();
+        }
+        if (x.windowTitled(kMessageTitle)) return failed("a section message is still open after Enter on each");
+
         x.hover(x.windowTitled(kInputTitle), kSchemeX, kSchemeY);
         cpu = cpuMs(pid);
         pressed = x.click();
@@ -363,6 +446,65 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
     }
     stop(pid);
     return run;
+}
+
+// A long session: main-line runs one after another, each a real click on
+// "Расчет основной схемы" and then on "Закрыть", as a user who keeps
+// calculating would. The sample runs (the first 20, every 1000th, the last
+// 10) start from a settled screen with the pointer already on the button;
+// the rest move and click at once, so that 10,000 runs take minutes.
+struct Session {
+    std::vector<double> ms;                      // press to results painted, run i at [i - 1]
+    std::map<int, std::pair<long, long>> memory; // run -> VmRSS, VmHWM in KiB, sample runs only
+};
+
+std::optional<Session> longSession(Server &x, const std::string &path, int runs)
+{
+    x.forget();
+    x.settle();
+    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) Server::fail("cannot start");
+    auto failed = [&](const std::string &what) -> std::optional<Session> {
+        std::fprintf(stderr, "\n  session: %s\n", what.c_str());
+        if (!exited(pid)) stop(pid);
+        return std::nullopt;
+    };
+    if (!x.pump(kTimeoutMs, [&] { return x.painted(kResultsTitle) || exited(pid); }) || !x.painted(kResultsTitle))
+        return failed("no paint of the results screen");
+    x.settle();
+    x.hover(x.windowTitled(kResultsTitle), kCloseX, kCloseY);
+    x.click();
+    if (!x.pump(kTimeoutMs, [&] { return x.painted(kInputTitle) != nullptr; }))
+        return failed("no paint of the input screen");
+    x.settle();
+
+    Session session;
+    session.memory[0] = {residentKiB(pid), peakKiB(pid)};
+    for (int i = 1; i <= runs; ++i) {
+        const bool sample = i <= 20 || i % 1000 == 0 || i > runs - 10;
+        const auto go = [&](const char *from, int bx, int by, const char *to) -> std::optional<double> {
+            const ::Window w = x.windowTitled(from);
+            if (sample) x.hover(w, bx, by); else x.point(w, bx, by);
+            x.arm();
+            const auto pressed = x.click();
+            if (!x.pump(kTimeoutMs, [&] { return x.damagedSinceArm(to).has_value(); })) return std::nullopt;
+            return std::chrono::duration<double, std::milli>(*x.damagedSinceArm(to) - pressed).count();
+        };
+        const auto ms = go(kInputTitle, kMainLineX, kMainLineY, kResultsTitle);
+        if (!ms) return failed("no paint of the results screen at run " + std::to_string(i));
+        session.ms.push_back(*ms);
+        if (sample) {
+            x.settle();
+            session.memory[i] = {residentKiB(pid), peakKiB(pid)};
+        }
+        if (!go(kResultsTitle, kCloseX, kCloseY, kInputTitle))
+            return failed("no paint of the input screen after run " + std::to_string(i));
+        if (i % 100 == 0) std::fprintf(stderr, "\r  session run %d/%d", i, runs);
+    }
+    std::fprintf(stderr, "\n");
+    stop(pid);
+    return session;
 }
 
 struct Summary {
@@ -406,9 +548,17 @@ void verdict(const char *name, double ratio, double target)
                 ratio <= target ? "met" : "MISSED");
 }
 
+// Median and spread of per-round ratios.
+void pairedRow(const char *name, const Summary &s, double target)
+{
+    std::printf("  %s %6.3f  (%.3f-%.3f)   target <= %.2f   %s\n", padded(name, 44).c_str(), s.median, s.min,
+                s.max, target, s.median <= target ? "met" : "MISSED");
+}
+
 void usage()
 {
-    std::fprintf(stderr, "usage: startup_bench --baseline PATH [--program PATH] [--runs N] [--warmup N]\n");
+    std::fprintf(stderr, "usage: startup_bench --baseline PATH [--program PATH] [--before PATH] [--runs N] "
+                         "[--warmup N] [--session-runs N]\n");
     std::exit(2);
 }
 
@@ -416,67 +566,77 @@ void usage()
 
 int main(int argc, char **argv)
 {
-    std::string program, baseline;
-    int runs = 15, warmup = 3;
+    std::string program, baseline, before;
+    int runs = 15, warmup = 3, sessionRuns = 10000;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) usage();
         if (a == "--program") program = argv[++i];
         else if (a == "--baseline") baseline = argv[++i];
+        else if (a == "--before") before = argv[++i];
         else if (a == "--runs") runs = std::atoi(argv[++i]);
         else if (a == "--warmup") warmup = std::atoi(argv[++i]);
+        else if (a == "--session-runs") sessionRuns = std::atoi(argv[++i]);
         else usage();
     }
-    if (baseline.empty() || runs < 1) usage();
+    if (baseline.empty() || runs < 1 || (!before.empty() && program.empty())) usage();
 
     Server x;
     if (!x.waitForWindowManager(10000)) Server::fail("no window manager on the display");
 
-    std::vector<Run> programRuns, baselineRuns;
+    // Rounds of program, baseline and (if given) the program before a change;
+    // only rounds in which every one of them succeeded count, so that the
+    // ratios can be taken per round.
+    std::vector<Run> programRuns, baselineRuns, beforeRuns;
     int failures = 0;
     for (int i = 0; i < warmup + runs; ++i) {
         const bool counted = i >= warmup;
-        if (!program.empty()) {
-            if (auto r = runOnce(x, program, true)) {
-                if (counted) programRuns.push_back(*r);
-            } else {
-                ++failures;
-            }
-        }
-        if (auto r = runOnce(x, baseline, false)) {
-            if (counted) baselineRuns.push_back(*r);
-        } else {
-            ++failures;
+        std::optional<Run> p, b, o;
+        if (!program.empty()) p = runOnce(x, program, true);
+        b = runOnce(x, baseline, false);
+        if (!before.empty()) o = runOnce(x, before, true);
+        const bool ok = (program.empty() || p) && b && (before.empty() || o);
+        if (!ok) ++failures;
+        if (counted && ok) {
+            if (p) programRuns.push_back(*p);
+            baselineRuns.push_back(*b);
+            if (o) beforeRuns.push_back(*o);
         }
         std::fprintf(stderr, "\r  %s %d/%d", counted ? "run" : "warm-up", counted ? i - warmup + 1 : i + 1,
                      counted ? runs : warmup);
     }
     std::fprintf(stderr, "\n");
-    if (baselineRuns.empty() || (!program.empty() && programRuns.empty())) Server::fail("no complete run");
+    if (baselineRuns.empty()) Server::fail("no complete round");
 
     const auto kib = [](long k) { return double(k) / 1024.0; };
     const Summary bPaint = summarise(column(baselineRuns, [](const Run &r) { return r.painted; }));
     const Summary bPeak = summarise(column(baselineRuns, [&](const Run &r) { return kib(r.startKiB); }));
 
-    std::printf("%zu runs each after %d warm-up runs, A B A B%s\n", baselineRuns.size(), warmup,
+    std::printf("%zu rounds after %d warm-up rounds, %s%s\n", baselineRuns.size(), warmup,
+                before.empty() ? "program, baseline in turn" : "program, baseline, program before in turn",
                 failures ? " (some runs failed, see above)" : "");
     std::printf("  %-34s %9s %9s %9s\n", "", "min", "median", "max");
     std::printf("Exec to first paint of the results screen\n");
-    if (!programRuns.empty()) {
-        row("program: window created", summarise(column(programRuns, [](const Run &r) { return r.created; })), "ms");
-        row("program: window mapped", summarise(column(programRuns, [](const Run &r) { return r.mapped; })), "ms");
-        row("program: first paint", summarise(column(programRuns, [](const Run &r) { return r.painted; })), "ms");
-    }
-    row("baseline: window created", summarise(column(baselineRuns, [](const Run &r) { return r.created; })), "ms");
-    row("baseline: window mapped", summarise(column(baselineRuns, [](const Run &r) { return r.mapped; })), "ms");
-    row("baseline: first paint", bPaint, "ms");
+    const auto startRows = [&](const char *who, const std::vector<Run> &v) {
+        const std::string w = who;
+        row((w + ": window created").c_str(), summarise(column(v, [](const Run &r) { return r.created; })), "ms");
+        row((w + ": window mapped").c_str(), summarise(column(v, [](const Run &r) { return r.mapped; })), "ms");
+        row((w + ": first paint").c_str(), summarise(column(v, [](const Run &r) { return r.painted; })), "ms");
+    };
+    if (!programRuns.empty()) startRows("program", programRuns);
+    if (!beforeRuns.empty()) startRows("before", beforeRuns);
+    startRows("baseline", baselineRuns);
     std::printf("CPU time until the first screen is idle\n");
     if (!programRuns.empty())
         row("program", summarise(column(programRuns, [](const Run &r) { return r.startCpu; })), "ms");
+    if (!beforeRuns.empty())
+        row("before", summarise(column(beforeRuns, [](const Run &r) { return r.startCpu; })), "ms");
     row("baseline", summarise(column(baselineRuns, [](const Run &r) { return r.startCpu; })), "ms");
     std::printf("Peak resident memory (VmHWM) once the first screen is idle\n");
     if (!programRuns.empty())
         row("program", summarise(column(programRuns, [&](const Run &r) { return kib(r.startKiB); })), "MiB");
+    if (!beforeRuns.empty())
+        row("before", summarise(column(beforeRuns, [&](const Run &r) { return kib(r.startKiB); })), "MiB");
     row("baseline", bPeak, "MiB");
 
     // Maximized under the window manager: the whole screen less the title bar.
@@ -498,25 +658,75 @@ int main(int argc, char **argv)
     for (const auto &f : programRuns.back().screensFiles)
         if (!pf.count(f)) std::printf("  program, once the other screens are open: %s\n", f.c_str());
 
-    const Summary pPaint = summarise(column(programRuns, [](const Run &r) { return r.painted; }));
-    const Summary pPeak = summarise(column(programRuns, [&](const Run &r) { return kib(r.startKiB); }));
+    const auto pressRows = [&](const char *who, const std::vector<Run> &v) {
+        const std::string w = who;
+        std::printf("Press to first paint (%s)\n", who);
+        row("input screen: window created", summarise(column(v, [](const Run &r) { return r.inputCreated; })), "ms");
+        row("input screen: window mapped", summarise(column(v, [](const Run &r) { return r.inputMapped; })), "ms");
+        row("input screen: first paint", summarise(column(v, [](const Run &r) { return r.input; })), "ms");
+        row("first section message: painted", summarise(column(v, [](const Run &r) { return r.message; })), "ms");
+        row("scheme screen: window created", summarise(column(v, [](const Run &r) { return r.schemeCreated; })), "ms");
+        row("scheme screen: window mapped", summarise(column(v, [](const Run &r) { return r.schemeMapped; })), "ms");
+        row("scheme screen: first paint", summarise(column(v, [](const Run &r) { return r.scheme; })), "ms");
+        row("CPU, input screen: press to idle", summarise(column(v, [](const Run &r) { return r.inputCpu; })), "ms");
+        row("CPU, first message: press to idle", summarise(column(v, [](const Run &r) { return r.messageCpu; })), "ms");
+        row("CPU, scheme screen: press to idle", summarise(column(v, [](const Run &r) { return r.schemeCpu; })), "ms");
+        row("peak memory after all screens", summarise(column(v, [&](const Run &r) { return kib(r.screensKiB); })), "MiB");
+    };
+    pressRows("program", programRuns);
+    if (!beforeRuns.empty()) pressRows("program before", beforeRuns);
+
+    // Ratios within each round: both runs saw the same machine state.
+    const auto paired = [](const std::vector<Run> &a, const std::vector<Run> &b, auto f) {
+        std::vector<double> v;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) v.push_back(f(a[i]) / f(b[i]));
+        return summarise(v);
+    };
+    std::printf("Ratios per round: median (min-max)\n");
+    pairedRow("first paint, program / baseline", paired(programRuns, baselineRuns, [](const Run &r) { return r.painted; }), 0.85);
+    pairedRow("peak memory at start, program / baseline",
+              paired(programRuns, baselineRuns, [](const Run &r) { return double(r.startKiB); }), 1.02);
+    if (!beforeRuns.empty()) {
+        pairedRow("first paint, program / before", paired(programRuns, beforeRuns, [](const Run &r) { return r.painted; }), 1.00);
+        pairedRow("first section message, program / before",
+                  paired(programRuns, beforeRuns, [](const Run &r) { return r.message; }), 0.60);
+    }
     const Summary input = summarise(column(programRuns, [](const Run &r) { return r.input; }));
     const Summary scheme = summarise(column(programRuns, [](const Run &r) { return r.scheme; }));
-    std::printf("Press to first paint (program)\n");
-    row("input screen: window created", summarise(column(programRuns, [](const Run &r) { return r.inputCreated; })), "ms");
-    row("input screen: window mapped", summarise(column(programRuns, [](const Run &r) { return r.inputMapped; })), "ms");
-    row("input screen: first paint", input, "ms");
-    row("scheme screen: window created", summarise(column(programRuns, [](const Run &r) { return r.schemeCreated; })), "ms");
-    row("scheme screen: window mapped", summarise(column(programRuns, [](const Run &r) { return r.schemeMapped; })), "ms");
-    row("scheme screen: first paint", scheme, "ms");
-    row("CPU, input screen: press to idle", summarise(column(programRuns, [](const Run &r) { return r.inputCpu; })), "ms");
-    row("CPU, scheme screen: press to idle", summarise(column(programRuns, [](const Run &r) { return r.schemeCpu; })), "ms");
-    row("peak memory after both screens",
-        summarise(column(programRuns, [&](const Run &r) { return kib(r.screensKiB); })), "MiB");
     std::printf("Ratios of medians\n");
-    verdict("first paint, program / baseline", pPaint.median / bPaint.median, 1.00);
-    verdict("peak memory at start, program / baseline", pPeak.median / bPeak.median, 1.05);
     verdict("input screen press / baseline first paint", input.median / bPaint.median, 0.50);
     verdict("scheme screen press / baseline first paint", scheme.median / bPaint.median, 0.50);
+
+    if (sessionRuns > 0) {
+        std::printf("Long session: %d main-line runs, each clicked, then \"Закрыть\"\n", sessionRuns);
+        const auto session = longSession(x, program, sessionRuns);
+        if (!session) return 1;
+        const auto &t = session->ms;
+        const auto median = [&](int from, int to) {
+            std::vector<double> v(t.begin() + std::min<std::size_t>(from - 1, t.size()),
+                                  t.begin() + std::min<std::size_t>(to, t.size()));
+            return summarise(v).median;
+        };
+        std::printf("  %-12s %12s %12s %12s\n", "run", "press→paint", "VmRSS", "VmHWM");
+        for (int r : {1, 10, 100, 1000, 5000, 10000}) {
+            if (r > sessionRuns) continue;
+            const auto m = session->memory.find(r);
+            if (m == session->memory.end()) continue;
+            std::printf("  %-12d %9.2f ms %8.2f MiB %8.2f MiB\n", r, t[r - 1], kib(m->second.first), kib(m->second.second));
+        }
+        const double early = median(6, 15);
+        std::printf("  median of runs 6-15: %.2f ms", early);
+        if (sessionRuns >= 20)
+            std::printf("; of runs %d-%d: %.2f ms", sessionRuns - 9, sessionRuns, median(sessionRuns - 9, sessionRuns));
+        std::printf("\n");
+        if (sessionRuns >= 15) {
+            verdict("last run / median of runs 6-15", t.back() / early, 1.20);
+            if (sessionRuns >= 20)
+                verdict("median of the last 10 runs / runs 6-15", median(sessionRuns - 9, sessionRuns) / early, 1.20);
+            const long grown = session->memory.at(sessionRuns).first - session->memory.at(10).first;
+            std::printf("  %s %6.2f MiB   target <= 4    %s\n", padded("VmRSS, last run - run 10", 44).c_str(),
+                        kib(grown), kib(grown) <= 4 ? "met" : "MISSED");
+        }
+    }
     return failures ? 1 : 0;
 }
