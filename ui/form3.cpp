@@ -4,6 +4,7 @@
 #include "ui/graphic_button.h"
 #include "ui/look.h"
 #include "ui/picture_box.h"
+#include "ui/start_up.h"
 
 #include <QPixmap>
 #include <QScreen>
@@ -108,11 +109,17 @@ constexpr qreal kLabelPoints = 15.75;
 
 } // namespace
 
-Form3::Form3()
+Form3::Form3(StartUpWork *prepared)
     : Screen(QStringLiteral("Form3"), QStringLiteral("РЕЗУЛЬТАТЫ РАСЧЕТА"), colour::lightGreen,
-             QSize(twipsToPixels(11880), twipsToPixels(8595)))
+             QSize(twipsToPixels(11880), twipsToPixels(8595))),
+      m_prepared(prepared)
 {
     // No window icon of its own.
+
+    // Making the native window is a good part of showing it; done first,
+    // it gives the chart's thread time to finish before the picture is built.
+    if (prepared)
+        create();
     const LabelLook header{colour::yellow, colour::red, serifFont(kLabelPoints, true, true), true};
     const LabelLook rowTitle{colour::cyan, colour::blue, serifFont(kLabelPoints, false), false};
     const LabelLook valueSlot{colour::lightCyan, colour::blue, serifFont(kLabelPoints, false), false};
@@ -129,7 +136,9 @@ Form3::Form3()
         new CaptionLabel(QString::fromLatin1(c.name), QString::fromUtf8(c.text), valueSlot, this);
 
     new PictureBox(QStringLiteral("Picture1"), colour::lightGreen,
-                   QPixmap(QStringLiteral(":/exhauster_chart.jpg")), this);
+                   prepared ? QPixmap::fromImage(prepared->takeChart())
+                            : QPixmap(QStringLiteral(":/exhauster_chart.jpg")),
+                   this);
     auto *close = new GraphicButton(QStringLiteral("Command1"), QStringLiteral("Закрыть"),
                                     colour::red, serifFont(18, true, true), this);
 
@@ -142,6 +151,17 @@ Form3::Form3()
     if (const QScreen *where = screen())
         move(where->availableGeometry().center() - rect().center());
     close->setFocus();
+}
+
+void Form3::paintEvent(QPaintEvent *event)
+{
+    // The window paints before its labels: the first time, the fonts they
+    // need must be ready.
+    if (m_prepared) {
+        m_prepared->waitForFonts();
+        m_prepared = nullptr;
+    }
+    Screen::paintEvent(event);
 }
 
 } // namespace ui

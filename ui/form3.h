@@ -6,10 +6,20 @@
 
 namespace ui {
 
+class StartUpWork;
+
 class Form3 : public Screen {
     Q_OBJECT
 public:
-    Form3();
+    // With start-up work, the chart comes decoded from it and the first
+    // paint waits for its fonts; without, the chart is decoded here.
+    explicit Form3(StartUpWork *prepared = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    StartUpWork *m_prepared;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 #include "ui/screen_flow.h"
+#include "ui/start_up.h"
 
 #include <QApplication>
 
@@ -15,9 +16,11 @@ int runProgram(QApplication &app)
     // boxes) uses the stand-in for the classic dialog font, so no other
     // font family has to be loaded.
     app.setFont(sansFont(8.25, false));
+    // Runs while the results screen is built and mapped.
+    StartUpWork prepared;
     ScreenFlow flow;
     QObject::connect(&flow, &ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
-    flow.start();
+    flow.start(&prepared);
     return app.exec();
 }
 

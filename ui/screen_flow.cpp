@@ -77,9 +77,9 @@ ScreenFlow::ScreenFlow(QObject *parent) : QObject(parent) {}
 
 ScreenFlow::~ScreenFlow() = default;
 
-void ScreenFlow::start()
+void ScreenFlow::start(StartUpWork *prepared)
 {
-    showScreen(calc::Screen::Form3);
+    bringIntoBeing(calc::Screen::Form3, prepared)->open();
 }
 
 Screen *ScreenFlow::screen(calc::Screen which) const
@@ -92,13 +92,13 @@ Screen *ScreenFlow::screen(calc::Screen which) const
     return nullptr;
 }
 
-Screen *ScreenFlow::bringIntoBeing(calc::Screen which)
+Screen *ScreenFlow::bringIntoBeing(calc::Screen which, StartUpWork *prepared)
 {
     if (Screen *existing = screen(which))
         return existing;
     switch (which) {
     case calc::Screen::Form3:
-        m_form3 = std::make_unique<Form3>();
+        m_form3 = std::make_unique<Form3>(prepared);
         connect(button(m_form3.get(), "Command1"), &QPushButton::clicked, this,
                 &ScreenFlow::closeResults);
         break;

@@ -20,6 +20,7 @@ class Form1;
 class Form2;
 class Form3;
 class Screen;
+class StartUpWork;
 
 class ScreenFlow : public QObject, public calc::ScreenPort {
     Q_OBJECT
@@ -28,7 +29,8 @@ public:
     ~ScreenFlow() override;
 
     // The results screen comes into being and is shown; nothing is calculated.
-    void start();
+    // Start-up work, if any, must outlive the results screen's first paint.
+    void start(StartUpWork *prepared = nullptr);
 
     // Null until the screen has been shown for the first time.
     Form1 *form1() const { return m_form1.get(); }
@@ -50,7 +52,7 @@ signals:
     void ended();
 
 private:
-    Screen *bringIntoBeing(calc::Screen which);
+    Screen *bringIntoBeing(calc::Screen which, StartUpWork *prepared = nullptr);
     void closeResults();
     void closeScheme();
     void endProgram();
