@@ -1,8 +1,11 @@
 #include "ui/screen.h"
 
-#include <QCloseEvent>
 #include <QBackingStore>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace ui {
 
@@ -26,8 +29,33 @@ void Screen::open()
     } else {
         m_shownBefore = true;
         showMaximized();
+        pageInBackingStore();
     }
     activateWindow();
+}
+
+void Screen::pageInBackingStore()
+{
+    // The first paint of a maximized window fills megabytes of freshly
+    // allocated shared memory, and taking those pages from the system is a
+    // large part of its time. While the window manager frames and maps the
+    // window, the buffer is made the size of the work area (the maximized
+    // window is no larger, so it is kept) and filled with the back colour.
+    // Nothing reaches the screen until the real paint, which covers it all.
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return;
+    QBackingStore *store = backingStore();
+    const QScreen *where = screen();
+    if (!store || !where)
+        return;
+    const QRect area(QPoint(), where->availableGeometry().size());
+    store->resize(area.size());
+    store->beginPaint(area);
+    if (QPaintDevice *device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(area, palette().window());
+    }
+    store->endPaint();
 }
 
 void Screen::closeEvent(QCloseEvent *event)

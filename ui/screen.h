@@ -32,6 +32,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void pageInBackingStore();
+
     bool m_shownBefore = false;
 };
 
