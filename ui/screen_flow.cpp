@@ -7,11 +7,14 @@
 #include "calc/calculations.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -69,6 +72,20 @@ public:
 private:
     std::vector<QSignalBlocker> m_silenced;
     std::vector<QMetaObject::Connection> m_kept;
+};
+
+// The application's style, except that standard dialog buttons get no icon.
+// Asking the style for the OK button's icon walks the icon themes, which is
+// most of the cost of the first message; the box would drop the icon anyway.
+class NoButtonIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 } // namespace
@@ -191,11 +208,31 @@ void ScreenFlow::showMessage(std::string_view title, std::string_view text)
             over = s;
             break;
         }
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, over);
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::NoButton, over);
+    // No icon at all, not even the one some styles put on the OK button: the
+    // button row's style says buttons have none, so none is looked up. The
+    // button itself keeps the application's style.
+    if (!m_messageButtons)
+        m_messageButtons = std::make_unique<NoButtonIcons>();
+    auto *row = box.findChild<QDialogButtonBox *>();
+    const bool styleGivesIcons =
+        row && row->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, row);
+    if (row)
+        row->setStyle(m_messageButtons.get());
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    if (styleGivesIcons) {
+        // The OK button has always been as tall as it is with the style's
+        // icon (which was taken off before the box was shown); any icon
+        // gives a button that height.
+        QPixmap blank(1, 1);
+        blank.fill(Qt::transparent);
+        ok->setIcon(QIcon(blank));
+        const int height = ok->sizeHint().height();
+        ok->setIcon(QIcon());
+        ok->setMinimumHeight(height);
+    }
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    // No icon at all, not even the one some styles put on the OK button.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class QStyle;
+
 namespace ui {
 
 class Form1;
@@ -60,6 +62,8 @@ private:
     std::unique_ptr<Form3> m_form3;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
+    // The style of the message boxes' button row; made on the first message.
+    std::unique_ptr<QStyle> m_messageButtons;
     bool m_ended = false;
 };
 
