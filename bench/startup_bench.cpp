@@ -26,6 +26,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -302,22 +304,45 @@ long peakKiB(pid_t pid) { return statusKiB(pid, "VmHWM:"); }
 // Resident set now, in KiB.
 long residentKiB(pid_t pid) { return statusKiB(pid, "VmRSS:"); }
 
+// utime + stime of a /proc .../stat file, in clock ticks.
+long statTicks(const std::string &path)
+{
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');   // the command name may hold blanks
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string f;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+        if (i == 14) utime = std::atol(f.c_str());
+        if (i == 15) stime = std::atol(f.c_str());
+    }
+    return utime + stime;
+}
+
 // CPU time of all the process's threads so far, in ms: far steadier than
 // wall time on a busy machine, and it says whether a difference is work done.
+// Live threads count to the nanosecond; threads that have already ended
+// (the start-up workers) only in clock ticks, as the kernel keeps them.
 double cpuMs(pid_t pid)
 {
     double ns = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    long liveTicks = 0;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string tasks = proc + "/task";
     if (DIR *dir = opendir(tasks.c_str())) {
         while (dirent *e = readdir(dir)) {
             if (e->d_name[0] == '.') continue;
             std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
             double onCpu = 0;
             if (stat >> onCpu) ns += onCpu;
+            liveTicks += statTicks(tasks + "/" + e->d_name + "/stat");
         }
         closedir(dir);
     }
-    return ns / 1e6;
+    const long endedTicks = std::max(0L, statTicks(proc + "/stat") - liveTicks);
+    return ns / 1e6 + endedTicks * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
 // The files the process has mapped: shared libraries, plugins, fonts.
