@@ -4,11 +4,16 @@
 # start-up and screen openings of the program against the baseline on a
 # private X server.  Not part of the test command.
 #
-#   scripts/bench.sh [--runs N] [--warmup N] [--core-only | --startup-only]
+#   scripts/bench.sh [--runs N] [--warmup N] [--session-runs N] [--before REV]
+#                    [--core-only | --startup-only]
+#
+# --session-runs: main-line runs of the long session (0: none; 10000 by default).
+# --before REV: the program as it was at a git revision, built the same way
+# into build-bench-before/ and run in every round beside the present one.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-runs=15 warmup=3 core=1 startup=1
+runs=15 warmup=3 session=10000 before= core=1 startup=1
 # Stops unless option $1 is followed by a whole number.
 need_count() {
     [[ ${2-} =~ ^[0-9]+$ ]] || { echo "bench.sh: $1 needs a number, as in $1 5" >&2; exit 2; }
@@ -17,6 +22,9 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --runs) need_count "$@"; runs=$2; shift 2 ;;
         --warmup) need_count "$@"; warmup=$2; shift 2 ;;
+        --session-runs) need_count "$@"; session=$2; shift 2 ;;
+        --before) [ -n "${2-}" ] || { echo "bench.sh: --before needs a git revision" >&2; exit 2; }
+            before=$2; shift 2 ;;
         --core-only) startup=0; shift ;;
         --startup-only) core=0; shift ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
@@ -30,6 +38,16 @@ as_owner cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DGAZ_BUILD_BENCH=ON >/dev/null
 as_owner cmake --build "$BUILD"
 
+if [ -n "$before" ]; then
+    # A worktree of that revision, built in the same way beside this one.
+    source_before=$(mktemp -d)
+    trap 'as_owner git -C "$ROOT" worktree remove --force "$source_before" 2>/dev/null || true' EXIT
+    as_owner git -C "$ROOT" worktree add --detach "$source_before" "$before" >/dev/null
+    as_owner cmake -S "$source_before" -B "$ROOT/build-bench-before" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=OFF -DGAZ_BUILD_TESTS=OFF >/dev/null
+    as_owner cmake --build "$ROOT/build-bench-before" --target gazoraschet
+fi
+
 if [ $core -eq 1 ]; then
     echo
     echo "== Core =="
@@ -40,11 +58,13 @@ fi
 if [ $startup -eq 1 ]; then
     echo
     echo "== Start-up and screen openings =="
-    args=(--baseline "$BUILD/bench/baseline_window" --runs "$runs" --warmup "$warmup")
+    args=(--baseline "$BUILD/bench/baseline_window" --runs "$runs" --warmup "$warmup"
+        --session-runs "$session")
     if [ -x "$BUILD/ui/gazoraschet" ]; then
         args+=(--program "$BUILD/ui/gazoraschet")
+        [ -z "$before" ] || args+=(--before "$ROOT/build-bench-before/ui/gazoraschet")
     else
         echo "(no program built yet: the baseline alone)"
     fi
-    exec bash "$ROOT/bench/x_session.sh" "$BUILD/bench/startup_bench" "${args[@]}"
+    bash "$ROOT/bench/x_session.sh" "$BUILD/bench/startup_bench" "${args[@]}"
 fi
