@@ -183,6 +183,10 @@ public:
     {
         benchmark::DoNotOptimize(text.data());
     }
+    void appendToCaption(calc::Screen, std::string_view, std::string_view text) override
+    {
+        benchmark::DoNotOptimize(text.data());
+    }
     void setLabelVisible(calc::Screen, std::string_view, bool visible) override
     {
         benchmark::DoNotOptimize(visible);

@@ -127,9 +127,8 @@ private:
     void put(const Caption &caption, std::string_view text)
     {
         if (caption.screen == Screen::Form3 && caption.label == kBanner)
-            m_screens.setCaption(Screen::Form3, kBanner,
-                                 m_screens.caption(Screen::Form3, kBanner) + "  " + std::string(text) +
-                                     std::string(kBannerUnit));
+            m_screens.appendToCaption(Screen::Form3, kBanner,
+                                      "  " + std::string(text) + std::string(kBannerUnit));
         else
             m_screens.setCaption(caption.screen, caption.label, text);
     }
@@ -425,8 +424,7 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
 
 void OpenScheme(const CalculationState &st, ScreenPort &screens)
 {
-    screens.setCaption(Screen::Form3, kBanner,
-                       screens.caption(Screen::Form3, kBanner) + "  " + NumberToSignedText(st.skorost));
+    screens.appendToCaption(Screen::Form3, kBanner, "  " + NumberToSignedText(st.skorost));
     screens.hideScreen(Screen::Form1);
     screens.showScreen(Screen::Form2);
 }

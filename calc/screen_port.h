@@ -28,6 +28,9 @@ public:
     virtual std::string caption(Screen screen, std::string_view label) = 0;
     // Writing a caption never shows a hidden screen.
     virtual void setCaption(Screen screen, std::string_view label, std::string_view text) = 0;
+    // The caption followed by the text, as if read and written back with it:
+    // a caption that only grows (the banner) is never copied out whole.
+    virtual void appendToCaption(Screen screen, std::string_view label, std::string_view text) = 0;
 
     // Only the input screen's warning Label29 is toggled this way.
     virtual void setLabelVisible(Screen screen, std::string_view label, bool visible) = 0;

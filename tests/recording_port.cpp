@@ -44,6 +44,11 @@ void RecordingPort::setCaption(calc::Screen screen, std::string_view label, std:
     captions[key(screen, label)] = std::string(text);
 }
 
+void RecordingPort::appendToCaption(calc::Screen screen, std::string_view label, std::string_view text)
+{
+    setCaption(screen, label, captionOf(key(screen, label)) + std::string(text));
+}
+
 void RecordingPort::setLabelVisible(calc::Screen screen, std::string_view label, bool isVisible)
 {
     log.push_back("visible " + key(screen, label) + " = " + (isVisible ? "true" : "false"));

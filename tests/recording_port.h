@@ -21,6 +21,8 @@ public:
     std::string fieldText(calc::Screen screen, std::string_view field) override;
     std::string caption(calc::Screen screen, std::string_view label) override;
     void setCaption(calc::Screen screen, std::string_view label, std::string_view text) override;
+    // Logged as the caption it makes, like setCaption.
+    void appendToCaption(calc::Screen screen, std::string_view label, std::string_view text) override;
     void setLabelVisible(calc::Screen screen, std::string_view label, bool visible) override;
     void showMessage(std::string_view title, std::string_view text) override;
     void showScreen(calc::Screen screen) override;

@@ -189,6 +189,12 @@ void ScreenFlow::setCaption(calc::Screen which, std::string_view label, std::str
         l->setText(qs(text));
 }
 
+void ScreenFlow::appendToCaption(calc::Screen which, std::string_view label, std::string_view text)
+{
+    if (auto *l = named<QLabel>(screen(which), label))
+        l->setText(l->text() + qs(text));
+}
+
 void ScreenFlow::setLabelVisible(calc::Screen which, std::string_view label, bool visible)
 {
     if (auto *l = named<QLabel>(screen(which), label))
