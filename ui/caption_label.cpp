@@ -27,11 +27,14 @@ qsizetype wordEnd(QStringView text, qsizetype at)
     return at;
 }
 
-void wrapParagraph(QStringView paragraph, const QFontMetrics &metrics, int width, QStringList &lines)
+void wrapParagraph(QStringView paragraph, const QFontMetrics &metrics, int width, QStringList &lines,
+                   qsizetype maxLines)
 {
     // Blanks before the first word stay on the first line, as they do in Qt.
     qsizetype start = 0;
     do {
+        if (lines.size() == maxLines)
+            return;
         qsizetype end = wordEnd(paragraph, skipBlanks(paragraph, start));
         for (;;) {
             const qsizetype next = skipBlanks(paragraph, end);
@@ -49,12 +52,20 @@ void wrapParagraph(QStringView paragraph, const QFontMetrics &metrics, int width
 
 } // namespace
 
-QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width)
+QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width,
+                         qsizetype maxLines)
 {
     QStringList lines;
-    for (QStringView paragraph : QStringView(text).split(u'\n'))
-        wrapParagraph(paragraph, metrics, width, lines);
-    return lines;
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = all.indexOf(u'\n', start);
+        wrapParagraph(all.sliced(start, (end < 0 ? all.size() : end) - start), metrics, width, lines,
+                      maxLines);
+        if (end < 0 || lines.size() == maxLines)
+            return lines;
+        start = end + 1;
+    }
 }
 
 int linesHeight(qsizetype lines, const QFontMetrics &metrics)
@@ -105,7 +116,10 @@ void CaptionLabel::layOut() const
     const QFontMetrics metrics = fontMetrics();
     m_laidText = text();
     m_laidWidth = area.width();
-    m_lines = wrapAtBlanks(m_laidText, metrics, m_laidWidth);
+    // The lines whose tops lie inside the box are drawn; one more says
+    // whether anything lies below.
+    const qsizetype drawn = area.height() > 0 ? (area.height() - 1) / metrics.lineSpacing() + 1 : 0;
+    m_lines = wrapAtBlanks(m_laidText, metrics, m_laidWidth, drawn + 1);
     // Descenders of a last line may touch the bottom edge, as the design's
     // one-line boxes have them; a line whose letters do not reach above it
     // counts as cut off.

@@ -16,8 +16,11 @@ namespace ui {
 // Breaks a caption into lines at blanks only, so that a number is never
 // split ("2,99039775127182E+19" stays whole): each line takes as many words
 // as fit in `width`, a word wider than that stands alone on its line, and
-// the blanks at a break are dropped. A line feed always breaks.
-QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width);
+// the blanks at a break are dropped. A line feed always breaks. With
+// `maxLines`, only the first lines are made: the same lines as the whole
+// text gives, read no further than they need.
+QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width,
+                         qsizetype maxLines = -1);
 
 // Height of n lines as Qt lays them out: line spacing between, no leading
 // after the last.
@@ -42,8 +45,11 @@ public:
     CaptionLabel(const QString &name, const QString &caption, const LabelLook &look,
                  QWidget *parent, bool tipWhenCut = true);
 
-    // The caption's lines as they are drawn, and whether any of it is cut
-    // off: a line wider than the box, or a line below its bottom edge.
+    // The caption's lines as they are drawn, from the top down to the first
+    // one that lies wholly below the box's bottom edge (the rest is never
+    // laid out: the banner grows without limit), and whether any of the
+    // caption is cut off: a line wider than the box, or a line below its
+    // bottom edge.
     const QStringList &lines() const;
     bool isCut() const;
 

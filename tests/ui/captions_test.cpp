@@ -9,6 +9,7 @@
 #include "ui/form3.h"
 #include "ui/graphic_button.h"
 #include "ui/look.h"
+#include "ui/screen_flow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -61,6 +62,8 @@ private slots:
     void longValuesOnEveryLabel();
     void wideValueIsCentredAndCutAtBothSides();
     void buttonCaptionsBreakAtBlanks();
+    void longBannerShowsItsFirstLines_data();
+    void longBannerShowsItsFirstLines();
 
 private:
     std::unique_ptr<ui::ScreenFlow> m_flow;
@@ -191,6 +194,60 @@ void CaptionsTest::buttonCaptionsBreakAtBlanks()
     auto *mainLine = qobject_cast<ui::GraphicButton *>(button(*m_flow, "Form1.Command1"));
     QCOMPARE(mainLine->captionLines().size(), 1 + (mainLine->fontMetrics().horizontalAdvance(mainLine->text())
                                                    > mainLine->captionRect().width()));
+}
+
+void CaptionsTest::longBannerShowsItsFirstLines_data()
+{
+    QTest::addColumn<int>("runs");
+    QTest::newRow("design caption") << 0;
+    QTest::newRow("one run") << 1;
+    QTest::newRow("two lines") << 3;
+    QTest::newRow("below the edge") << 50;
+    QTest::newRow("ten thousand runs") << 10000;
+}
+
+void CaptionsTest::longBannerShowsItsFirstLines()
+{
+    QFETCH(int, runs);
+    m_flow = startedFlow();
+    auto *banner = qobject_cast<ui::CaptionLabel *>(label(*m_flow, "Form3.Label1"));
+    QVERIFY(banner);
+    const QString design = banner->text();
+    const std::string segment = "  8 м/с Дымосос ДН-19";
+    std::string tail;
+    for (int i = 0; i < runs; ++i)
+        tail += segment;
+    m_flow->appendToCaption(calc::Screen::Form3, "Label1", tail);
+    const QString text = design + QString::fromStdString(tail);
+    QCOMPARE(banner->text(), text);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(banner);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), text);
+
+    // The lines laid out are the first lines of the whole caption, and go
+    // no further than the first one below the box's edge.
+    const QFontMetrics metrics = banner->fontMetrics();
+    const QRect area = banner->contentsRect();
+    const QStringList all = ui::wrapAtBlanks(text, metrics, area.width());
+    const QStringList shown = banner->lines();
+    QCOMPARE(shown, all.mid(0, shown.size()));
+    QVERIFY(shown.size() == all.size() || (shown.size() - 1) * metrics.lineSpacing() >= area.height());
+    QCOMPARE(banner->isCut(), all.size() > 1);
+
+    // Drawn as the same banner holding only the text of those lines.
+    if (runs > 0) {
+        qsizetype end = 0;
+        for (const QString &line : shown)
+            end = text.indexOf(line, end) + line.size();
+        ui::CaptionLabel shorter(u"Short"_qs, text.left(end), {}, banner->parentWidget(), false);
+        shorter.setFont(banner->font());
+        shorter.setPalette(banner->palette());
+        shorter.setFrameStyle(banner->frameStyle());
+        shorter.setLineWidth(banner->lineWidth());
+        shorter.setGeometry(banner->geometry());
+        QCOMPARE(shorter.lines(), shown);
+        QCOMPARE(shorter.grab().toImage(), banner->grab().toImage());
+    }
 }
 
 QTEST_MAIN(CaptionsTest)
