@@ -4,12 +4,11 @@
 #include "ui/graphic_button.h"
 #include "ui/look.h"
 #include "ui/picture_box.h"
+#include "ui/text_field.h"
 
 #include <QIcon>
-#include <QLineEdit>
 #include <QPixmap>
 
-#include <limits>
 
 namespace ui {
 
@@ -168,14 +167,7 @@ constexpr Spoken kSpoken[] = {
 
 void addField(QWidget *screen, const Caption &c, const QFont &font)
 {
-    // The text after the font: a field lays its text out on every change.
-    auto *field = new QLineEdit(screen);
-    field->setObjectName(QString::fromLatin1(c.name));
-    field->setFont(font);
-    field->setText(QString::fromUtf8(c.text));
-    field->setAlignment(Qt::AlignCenter);
-    // A field takes text of any length.
-    field->setMaxLength(std::numeric_limits<int>::max());
+    new TextField(QString::fromLatin1(c.name), QString::fromUtf8(c.text), font, screen);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/picture_box.h"
 #include "ui/start_up.h"
 
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QScreen>
 
@@ -107,11 +108,13 @@ constexpr Spoken kSpoken[] = {
 
 constexpr qreal kLabelPoints = 15.75;
 
+const QSize kClientSize(twipsToPixels(11880), twipsToPixels(8595));
+
 } // namespace
 
 Form3::Form3(StartUpWork *prepared)
     : Screen(QStringLiteral("Form3"), QStringLiteral("РЕЗУЛЬТАТЫ РАСЧЕТА"), colour::lightGreen,
-             QSize(twipsToPixels(11880), twipsToPixels(8595))),
+             kClientSize),
       m_prepared(prepared)
 {
     // No window icon of its own.
@@ -147,9 +150,9 @@ Form3::Form3(StartUpWork *prepared)
     for (const SlotTitle &s : kSlotTitles)
         control<QLabel>(s.slot)->setAccessibleDescription(control<QLabel>(s.title)->text());
     applySpoken(this, kSpoken);
-    // Restored from maximized, the window takes its design size in the middle of the screen.
-    if (const QScreen *where = screen())
-        move(where->availableGeometry().center() - rect().center());
+    // Restored from maximized, the window takes its design size in the
+    // middle of the screen; before the first show there is no frame to count.
+    centreOnScreen();
     close->setFocus();
 }
 
@@ -162,6 +165,36 @@ void Form3::paintEvent(QPaintEvent *event)
         m_prepared = nullptr;
     }
     Screen::paintEvent(event);
+}
+
+void Form3::centreOnScreen()
+{
+    if (const QScreen *where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void Form3::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        m_centreWhenPlaced = isVisible() && (change->oldState() & Qt::WindowMaximized)
+                             && windowState() == Qt::WindowNoState;
+    }
+    Screen::changeEvent(event);
+}
+
+void Form3::moveEvent(QMoveEvent *event)
+{
+    Screen::moveEvent(event);
+    // The window manager moves the restored window to where it stood before
+    // it was maximized, placed by its client area alone; now its frame is known.
+    if (m_centreWhenPlaced && size() == kClientSize) {
+        m_centreWhenPlaced = false;
+        centreOnScreen();
+    }
 }
 
 } // namespace ui

@@ -17,9 +17,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    // Restored from maximized, the window stands in the middle of the screen
+    // with its frame, which is known only once the window manager has put
+    // the restored window in place.
+    void centreOnScreen();
+
     StartUpWork *m_prepared;
+    bool m_centreWhenPlaced = false;
 };
 
 } // namespace ui

@@ -1,8 +1,10 @@
 #include "ui/graphic_button.h"
 
 #include "ui/caption_label.h"
+#include "ui/look.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -36,6 +38,19 @@ void GraphicButton::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         m_measuredSize = {};
     QPushButton::changeEvent(event);
+}
+
+void GraphicButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, as Space does; there is
+    // no default button that Enter would press from elsewhere.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && modifiers == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QRect GraphicButton::captionRect() const
@@ -75,10 +90,7 @@ void GraphicButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Button, m_face);
-    pal.setColor(QPalette::Light, QColor(255, 255, 255));
-    pal.setColor(QPalette::Midlight, QColor(227, 227, 227));
-    pal.setColor(QPalette::Dark, QColor(128, 128, 128));
-    pal.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    setClassicEdges(pal);
     const bool sunken = isDown() || isChecked();
     const QBrush face(m_face);
     qDrawWinButton(&painter, rect(), pal, sunken, &face);

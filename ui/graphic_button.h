@@ -1,6 +1,7 @@
 // A push button of the graphical style: the face filled with its own
 // colour, an optional picture centred above the caption, and the caption
-// greyed while the button is disabled. Never a default (Enter) button.
+// greyed while the button is disabled. Never a default button: Enter
+// presses it only while it has the focus.
 #pragma once
 
 #include <QColor>
@@ -34,6 +35,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_face;

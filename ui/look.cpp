@@ -45,6 +45,14 @@ void applySpoken(QWidget *screen, std::span<const Spoken> spoken)
     }
 }
 
+void setClassicEdges(QPalette &palette)
+{
+    palette.setColor(QPalette::Light, QColor(255, 255, 255));
+    palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
+}
+
 QFont serifFont(qreal points, bool bold, bool italic, bool underline)
 {
     QFont font(QString::fromLatin1(kSerifFamily));

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 
 #include <span>
@@ -63,6 +64,10 @@ QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = f
 QFont sansFont(qreal points, bool bold);
 inline constexpr const char *kSansFamily = "Liberation Sans";
 inline constexpr const char *kSerifFamily = "Times New Roman";
+
+// The colours of classic 3-D edges (sunken fields and picture boxes, raised
+// buttons): white light, light grey midlight, grey dark, black shadow.
+void setClassicEdges(QPalette &palette);
 
 namespace colour {
 inline const QColor lightGreen{192, 255, 192};

@@ -55,6 +55,7 @@ PictureBox::PictureBox(const QString &name, const QColor &back, const QPixmap &p
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
+    setClassicEdges(pal);
     setPalette(pal);
 }
 
@@ -81,6 +82,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(line->borderColor(), line->borderWidth(), Qt::SolidLine,
                             Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(line->pixels());
+    }
+    // It takes the focus in the tab order: a dotted rectangle just inside
+    // the frame says so, as on the buttons.
+    if (hasFocus()) {
+        painter.resetTransform();
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(inner.adjusted(1, 1, -2, -2));
     }
 }
 

@@ -29,6 +29,8 @@ struct Move {
     const char *tag;
     QStringList steps;
     const char *shown;   // the screen visible after the move
+    // What the user then does with that window through its frame: "restore" or "maximize".
+    const char *frame = nullptr;
 };
 
 // Every move of the flow, in the orders that used to leave old pixels: two
@@ -61,6 +63,13 @@ const QList<Move> &walk()
         {"long values, main line", {"Form1.Text8=12345678901", "Form1.Command1"}, "Form3"},
         {"back from long values", {"Form3.Command1"}, "Form1"},
         {"main line 3", {"Form1.Text8=8.0", "Form1.Command1"}, "Form3"},
+        // Restored by the user, the results screen stands in the middle of
+        // the screen with its frame; it comes back restored or maximized,
+        // and either way fresh.
+        {"results restored", {}, "Form3", "restore"},
+        {"back from the restored results", {"Form3.Command1"}, "Form1"},
+        {"main line on the restored results", {"Form1.Command1"}, "Form3"},
+        {"results maximized again", {}, "Form3", "maximize"},
         {"back for good", {"Form3.Command1"}, "Form1"},
     };
     return moves;
@@ -115,6 +124,8 @@ void DesktopTest::everyMoveShowsFreshPixels()
         QVERIFY(!answerer.watchdogFired());
         QCOMPARE(visibleScreens(*flow), QStringList{QString::fromLatin1(move.shown)});
         ui::Screen *screen = screenNamed(*flow, QString::fromLatin1(move.shown));
+        if (move.frame)
+            qstrcmp(move.frame, "restore") == 0 ? screen->showNormal() : screen->showMaximized();
         const QImage shown = onX11() ? clientAreaIn(settledRootShot(screen), screen)
                                      : settledBackingStore(screen);
         QVERIFY2(!shown.isNull(), move.tag);
@@ -125,6 +136,17 @@ void DesktopTest::everyMoveShowsFreshPixels()
             QVERIFY(shown.save(shots + u'/' + name + u".png"_qs));
         }
         const PixelDiff diff = staleInClientArea(screen, shown);
+        // On Wayland the compositor places windows.
+        if (onX11() && screen == flow->form3() && screen->windowState() == Qt::WindowNoState) {
+            auto offCentre = [screen] {
+                const QPoint off = screen->frameGeometry().center()
+                                   - screen->screen()->availableGeometry().center();
+                return qMax(qAbs(off.x()), qAbs(off.y()));
+            };
+            QTRY_VERIFY2(offCentre() <= 1, qPrintable(QStringLiteral("%1: frame %2 px off centre")
+                                                          .arg(QString::fromLatin1(move.tag))
+                                                          .arg(offCentre())));
+        }
         qInfo("%s (%s %dx%d): %s", move.tag, move.shown, screen->width(), screen->height(),
               qPrintable(describe(diff)));
         total += diff.pixels;

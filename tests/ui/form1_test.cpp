@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -36,7 +37,8 @@ private slots:
     void whatLiesOnTop();
     void controlsAboveTheWarningStayUsable();
     void labelsLieBeneathInTheirOrder();
-    void enterPressesNothing();
+    void enterPressesOnlyAFocusedButton_data();
+    void enterPressesOnlyAFocusedButton();
     void fieldsTakeTextOfAnyLength();
     void fontsResolveWithCyrillic_data();
     void fontsResolveWithCyrillic();
@@ -277,18 +279,45 @@ void Form1Test::labelsLieBeneathInTheirOrder()
     QCOMPARE(labels, bottomUp);
 }
 
-void Form1Test::enterPressesNothing()
+void Form1Test::enterPressesOnlyAFocusedButton_data()
 {
-    ModalAnswerer answerer;
-    QVERIFY(QTest::qWaitForWindowActive(form()));
-    for (const char *name : {"Text8", "Command1", "Command4", "Command3", "Command2"}) {
-        auto *w = form()->control<QWidget>(name);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_Return);
-        QTest::keyClick(w, Qt::Key_Enter);
-        QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_qs});
+    // The focused control, the key, and what must follow: the screens then
+    // visible, the section messages answered, whether the program ended.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("ended");
+    const QStringList input{u"Form1"_qs};
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        const char *k = key == Qt::Key_Return ? "Return" : "keypad Enter";
+        // No default button: in a field, Enter does nothing.
+        QTest::addRow("%s in Text8", k) << u"Text8"_qs << key << input << 0 << false;
+        QTest::addRow("%s in Text24", k) << u"Text24"_qs << key << input << 0 << false;
+        QTest::addRow("%s on Command1", k) << u"Command1"_qs << key << QStringList{u"Form3"_qs} << 0 << false;
+        QTest::addRow("%s on Command4", k) << u"Command4"_qs << key << input << 7 << false;
+        QTest::addRow("%s on Command3", k) << u"Command3"_qs << key << QStringList{u"Form2"_qs} << 0 << false;
+        QTest::addRow("%s on Command2", k) << u"Command2"_qs << key << QStringList() << 0 << true;
     }
-    QVERIFY(answerer.messages().isEmpty());
+}
+
+void Form1Test::enterPressesOnlyAFocusedButton()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QStringList, visible);
+    QFETCH(int, messages);
+    QFETCH(bool, ended);
+    ModalAnswerer answerer;
+    QSignalSpy end(m_flow.get(), &ui::ScreenFlow::ended);
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    auto *w = form()->control<QWidget>(qPrintable(name));
+    w->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w);
+    QTest::keyClick(w, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(visibleScreens(*m_flow), visible);
+    QCOMPARE(answerer.messages().size(), messages);
+    QCOMPARE(end.count(), ended ? 1 : 0);
     for (auto *b : form()->findChildren<QPushButton *>()) {
         QVERIFY(!b->autoDefault());
         QVERIFY(!b->isDefault());

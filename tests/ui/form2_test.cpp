@@ -60,8 +60,8 @@ private slots:
     void windowAndPicture();
 
 private:
-    // Steps of the flow script, plus "Esc" (the key to whatever has the focus)
-    // and "focus:Name".
+    // Steps of the flow script, plus "Esc" and "Enter" (the key to whatever
+    // has the focus) and "focus:Name".
     bool act(const QStringList &steps);
     ui::Form2 *form() const { return m_flow->form2(); }
     std::unique_ptr<ui::ScreenFlow> m_flow;
@@ -84,9 +84,9 @@ void Form2Test::cleanup()
 bool Form2Test::act(const QStringList &steps)
 {
     for (const QString &step : steps) {
-        if (step == u"Esc") {
+        if (step == u"Esc" || step == u"Enter") {
             QWidget *target = form()->focusWidget() ? form()->focusWidget() : form();
-            QTest::keyClick(target, Qt::Key_Escape);
+            QTest::keyClick(target, step == u"Esc" ? Qt::Key_Escape : Qt::Key_Return);
         } else if (step.startsWith(u"focus:")) {
             form()->control<QWidget>(qPrintable(step.mid(6)))->setFocus();
         } else if (!run(*m_flow, {step})) {
@@ -119,6 +119,11 @@ void Form2Test::exhausterToggle_data()
     QTest::newRow("pressed again after the reset")
         << QStringList{press} + closeAndOpen + QStringList{press} << 1 << true << true;
     QTest::newRow("Esc after the reset") << closeAndOpen + QStringList{"Esc"} << 1 << true << true;
+    QTest::newRow("Enter on ДЫМОСОС") << QStringList{"focus:Command2", "Enter"} << 1 << true << true;
+    QTest::newRow("Enter in the picture box does nothing")
+        << QStringList{"focus:Picture1", "Enter"} << 4 << true << false;
+    QTest::newRow("Enter on Закрыть closes")
+        << QStringList{"focus:Command1", "Enter", "Form1.Command3"} << 4 << false << false;
     QTest::newRow("a trip to the results screen keeps the reset state")
         << QStringList{press, "Form2.Command1", "Form1.Command1", "Form3.Command1", "Form1.Command3"}
         << 1 << false << false;

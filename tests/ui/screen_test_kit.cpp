@@ -221,7 +221,7 @@ template <class Take> QImage settled(QWidget *screen, Take take)
 {
     constexpr int kMaxMs = 5000;
     constexpr int kStepMs = 40;
-    constexpr int kSteadySteps = 3;
+    constexpr int kSteadySteps = 5;
     if (!QTest::qWaitForWindowExposed(screen))
         return {};
     QImage last;
