@@ -6,7 +6,7 @@
 #include "ui/picture_box.h"
 #include "ui/start_up.h"
 
-#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPixmap>
 #include <QScreen>
 
@@ -182,15 +182,23 @@ void Form3::changeEvent(QEvent *event)
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
         m_centreWhenPlaced = isVisible() && (change->oldState() & Qt::WindowMaximized)
                              && windowState() == Qt::WindowNoState;
+        centreOnceRestored();
     }
     Screen::changeEvent(event);
 }
 
-void Form3::moveEvent(QMoveEvent *event)
+void Form3::resizeEvent(QResizeEvent *event)
 {
-    Screen::moveEvent(event);
-    // The window manager moves the restored window to where it stood before
-    // it was maximized, placed by its client area alone; now its frame is known.
+    Screen::resizeEvent(event);
+    centreOnceRestored();
+}
+
+void Form3::centreOnceRestored()
+{
+    // The window manager gives the restored window its size back where it
+    // stood before it was maximized, placed by its client area alone; the
+    // state change may come before or after that. Once both are in, the
+    // frame is known.
     if (m_centreWhenPlaced && size() == kClientSize) {
         m_centreWhenPlaced = false;
         centreOnScreen();

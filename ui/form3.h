@@ -18,13 +18,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Restored from maximized, the window stands in the middle of the screen
     // with its frame, which is known only once the window manager has put
     // the restored window in place.
     void centreOnScreen();
+    void centreOnceRestored();
 
     StartUpWork *m_prepared;
     bool m_centreWhenPlaced = false;

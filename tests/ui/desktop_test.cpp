@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace uitest;
@@ -99,6 +100,7 @@ class DesktopTest : public QObject {
 private slots:
     void initTestCase();
     void everyMoveShowsFreshPixels();
+    void threeScreensToAFolder();
 };
 
 void DesktopTest::initTestCase()
@@ -126,8 +128,7 @@ void DesktopTest::everyMoveShowsFreshPixels()
         ui::Screen *screen = screenNamed(*flow, QString::fromLatin1(move.shown));
         if (move.frame)
             qstrcmp(move.frame, "restore") == 0 ? screen->showNormal() : screen->showMaximized();
-        const QImage shown = onX11() ? clientAreaIn(settledRootShot(screen), screen)
-                                     : settledBackingStore(screen);
+        const QImage shown = settledShot(screen);
         QVERIFY2(!shown.isNull(), move.tag);
         if (!shots.isEmpty()) {
             const QString name = QStringLiteral("%1-%2").arg(++index, 2, 10, QChar(u'0'))
@@ -162,6 +163,21 @@ void DesktopTest::everyMoveShowsFreshPixels()
     QVERIFY(run(*flow, {"Form1.Command2"}));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(visibleScreens(*flow), QStringList());
+}
+
+void DesktopTest::threeScreensToAFolder()
+{
+    // For a person to look at the screens: one PNG each, at least the
+    // restored size of the window.
+    auto flow = startedFlow();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList files = saveThreeScreens(*flow, dir.path());
+    QCOMPARE(files.size(), 3);
+    for (const QString &file : files) {
+        const QImage shot(file);
+        QVERIFY2(shot.width() >= 792 && shot.height() >= 573, qPrintable(file));
+    }
 }
 
 QTEST_MAIN(DesktopTest)

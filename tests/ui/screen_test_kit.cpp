@@ -192,8 +192,10 @@ QString regional(QString commaText)
 
 QImage grabFromServer(QWidget *screen)
 {
-    // Paint what is pending now; the server gets it before the image request.
-    screen->repaint();
+    // The event loop's turn, as a user's program gets it: pending updates
+    // are painted and flushed, and nothing else is repainted.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     return screen->screen()->grabWindow(screen->winId()).toImage();
 }
 
@@ -303,9 +305,37 @@ PixelDiff staleInClientArea(QWidget *screen, const QImage &clientArea)
     return compareWithFresh(screen, clientArea, QPoint());
 }
 
+QImage settledShot(QWidget *screen)
+{
+    if (QGuiApplication::platformName() == u"wayland")
+        return settledBackingStore(screen);
+    return clientAreaIn(settledRootShot(screen), screen);
+}
+
 bool saveShot(QWidget *screen, const QString &dir, const QString &name)
 {
     return QDir().mkpath(dir) && clientAreaIn(rootShot(), screen).save(dir + u'/' + name + u".png"_qs);
+}
+
+QStringList saveThreeScreens(ui::ScreenFlow &flow, const QString &dir)
+{
+    QStringList written;
+    if (!QDir().mkpath(dir))
+        return written;
+    const struct {
+        const char *press;   // what leads to the screen
+        const char *screen;
+    } tour[] = {{nullptr, "Form3"}, {"Form3.Command1", "Form1"}, {"Form1.Command3", "Form2"}};
+    for (const auto &stop : tour) {
+        if (stop.press && !run(flow, {QString::fromLatin1(stop.press)}))
+            break;
+        ui::Screen *screen = screenNamed(flow, QString::fromLatin1(stop.screen));
+        const QString file = dir + u'/' + QString::fromLatin1(stop.screen) + u".png"_qs;
+        if (!screen || !screen->isVisible() || !settledShot(screen).save(file))
+            break;
+        written << file;
+    }
+    return written;
 }
 
 } // namespace uitest

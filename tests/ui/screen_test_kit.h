@@ -82,8 +82,9 @@ bool run(ui::ScreenFlow &flow, const QStringList &steps);
 // Names of the screens now visible, in the order Form1, Form2, Form3.
 QStringList visibleScreens(ui::ScreenFlow &flow);
 
-// What the window system shows of the screen's window, after painting what
-// is pending (only meaningful on a real X server).
+// What the window system shows of the screen's window once the events
+// already queued are handled; nothing is repainted on purpose, so a part Qt
+// failed to refresh shows (only meaningful on a real X server).
 QImage grabFromServer(QWidget *screen);
 
 // Shots as a user sees them: no caret blink, the pointer away from every
@@ -123,8 +124,18 @@ QImage settledBackingStore(QWidget *screen);
 // the picture's) with QWidget::grab taken now.
 PixelDiff staleInClientArea(QWidget *screen, const QImage &clientArea);
 
+// The screen's client area as the user sees it once it has settled: from
+// the X server's root window, or on Wayland from the backing store.
+QImage settledShot(QWidget *screen);
+
 // Writes the screen's client area, as the server shows it, to dir/name.png.
 bool saveShot(QWidget *screen, const QString &dir, const QString &name);
+
+// From a flow just started: the results screen, "Закрыть", the input screen,
+// "Основная схема", the scheme screen, each shot as settledShot gives it and
+// written as dir/Form3.png, dir/Form1.png, dir/Form2.png. Returns the files
+// written, in that order; fewer where a move or a write failed.
+QStringList saveThreeScreens(ui::ScreenFlow &flow, const QString &dir);
 
 // The caption as it reads under the system locale: commas of the written
 // expectation become the regional separator.
