@@ -49,12 +49,13 @@ const QStringList kScreens{"Form1", "Form2", "Form3"};
 
 } // namespace
 
-class TreeTest : public QObject {
+class TreeTest : public ScreenTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    // All three screens in being, the input screen in front.
+    TreeTest() : ScreenTest({"Form3.Command1", "Form1.Command3", "Form2.Command1"}) {}
 
+private slots:
     void controls_data();
     void controls();
     void pictures_data();
@@ -76,25 +77,7 @@ private:
     // The interface of Screen.Control as the walk from its window finds it.
     QAccessibleInterface *walkTo(const QString &screenDotControl);
     QWidget *screen(const QString &name) { return screenNamed(*m_flow, name); }
-
-    std::unique_ptr<ui::ScreenFlow> m_flow;
 };
-
-void TreeTest::init()
-{
-    // All three screens in being, the input screen in front.
-    m_flow = startedFlow();
-    QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Command3", "Form2.Command1"}));
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_qs});
-}
-
-void TreeTest::cleanup()
-{
-    m_flow.reset();
-    QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_qs + w->objectName()));
-}
 
 QAccessibleInterface *TreeTest::walkTo(const QString &screenDotControl)
 {

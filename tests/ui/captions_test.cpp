@@ -52,11 +52,9 @@ template <class T> QList<T *> onAllScreens(ui::ScreenFlow &flow)
 
 } // namespace
 
-class CaptionsTest : public QObject {
+class CaptionsTest : public ScreenTest {
     Q_OBJECT
 private slots:
-    void cleanup();
-
     void wrapsAtBlanksOnly_data();
     void wrapsAtBlanksOnly();
     void longValuesOnEveryLabel();
@@ -64,16 +62,7 @@ private slots:
     void buttonCaptionsBreakAtBlanks();
     void longBannerShowsItsFirstLines_data();
     void longBannerShowsItsFirstLines();
-
-private:
-    std::unique_ptr<ui::ScreenFlow> m_flow;
 };
-
-void CaptionsTest::cleanup()
-{
-    QToolTip::hideText();
-    m_flow.reset();
-}
 
 void CaptionsTest::wrapsAtBlanksOnly_data()
 {
@@ -107,7 +96,6 @@ void CaptionsTest::wrapsAtBlanksOnly()
 
 void CaptionsTest::longValuesOnEveryLabel()
 {
-    m_flow = startedFlow();
     ModalAnswerer answerer;
     // A row-1 speed and a row-4 diameter far beyond any slot, through both
     // calculations: the values in every slot of both screens are long.
@@ -153,7 +141,6 @@ void CaptionsTest::longValuesOnEveryLabel()
 
 void CaptionsTest::wideValueIsCentredAndCutAtBothSides()
 {
-    m_flow = startedFlow();
     auto *slot = qobject_cast<ui::CaptionLabel *>(label(*m_flow, "Form3.Label8"));
     QVERIFY(slot);
     slot->setText(kLongNumber);
@@ -180,7 +167,6 @@ void CaptionsTest::wideValueIsCentredAndCutAtBothSides()
 
 void CaptionsTest::buttonCaptionsBreakAtBlanks()
 {
-    m_flow = startedFlow();
     QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Command3"}));
     const QList<ui::GraphicButton *> buttons = onAllScreens<ui::GraphicButton>(*m_flow);
     QCOMPARE(buttons.size(), 7);
@@ -209,7 +195,6 @@ void CaptionsTest::longBannerShowsItsFirstLines_data()
 void CaptionsTest::longBannerShowsItsFirstLines()
 {
     QFETCH(int, runs);
-    m_flow = startedFlow();
     auto *banner = qobject_cast<ui::CaptionLabel *>(label(*m_flow, "Form3.Label1"));
     QVERIFY(banner);
     const QString design = banner->text();

@@ -22,11 +22,9 @@ const QString kBanner = QStringLiteral("Программа в разработк
 const QString kCalcAt8 = QStringLiteral("   8 м/с Дымосос ДН-19");
 } // namespace
 
-class FlowTest : public QObject {
+class FlowTest : public ScreenTest {
     Q_OBJECT
 private slots:
-    void cleanup();
-
     void startShowsOnlyTheResultsScreen();
     void eachPressLeadsToOneScreen_data();
     void eachPressLeadsToOneScreen();
@@ -42,22 +40,10 @@ private slots:
     void frameCloseEndsTheProgram();
     void exitEndsTheEventLoop_data();
     void exitEndsTheEventLoop();
-
-private:
-    std::unique_ptr<ui::ScreenFlow> m_flow;
 };
-
-void FlowTest::cleanup()
-{
-    m_flow.reset();
-    QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_qs + w->objectName()));
-}
 
 void FlowTest::startShowsOnlyTheResultsScreen()
 {
-    m_flow = startedFlow();
     QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_qs});
     QVERIFY(!m_flow->form1());
     QVERIFY(!m_flow->form2());
@@ -91,7 +77,6 @@ void FlowTest::eachPressLeadsToOneScreen_data()
 void FlowTest::eachPressLeadsToOneScreen()
 {
     QFETCH(QStringList, steps);
-    m_flow = startedFlow();
     ModalAnswerer answerer;
     for (const QString &step : steps) {
         const QStringList pressAndScreen = step.split(u'>');
@@ -103,7 +88,6 @@ void FlowTest::eachPressLeadsToOneScreen()
 
 void FlowTest::screensComeIntoBeingOnceAndKeepTheirContents()
 {
-    m_flow = startedFlow();
     ui::Form3 *results = m_flow->form3();
     QVERIFY(run(*m_flow, {"Form3.Command1"}));
     ui::Form1 *input = m_flow->form1();
@@ -163,7 +147,6 @@ void FlowTest::bannerGrows()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, banner);
-    m_flow = startedFlow();
     ModalAnswerer answerer;
     QVERIFY(run(*m_flow, steps));
     QCOMPARE(caption(*m_flow, "Form3.Label1"), banner);
@@ -196,7 +179,6 @@ void FlowTest::mainLineOnTheScreens()
     QFETCH(QString, speed);
     QFETCH(QString, density);
     QFETCH(QStringList, values);
-    m_flow = startedFlow();
     ModalAnswerer answerer;
     // A warning left by the separator must go when the main line runs.
     QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Text2=0", "Form1.Command4"}));
@@ -223,7 +205,6 @@ void FlowTest::mainLineOnTheScreens()
 
 void FlowTest::separatorOnTheScreens()
 {
-    m_flow = startedFlow();
     QVERIFY(run(*m_flow, {"Form3.Command1"}));
     ModalAnswerer answerer;
     // While box k is up, the labels of section k and later still show the old texts.
@@ -294,7 +275,6 @@ void FlowTest::faultsOnTheScreens()
     QFETCH(QStringList, dashed);
     QFETCH(QStringList, kept);
     QFETCH(bool, warning);
-    m_flow = startedFlow();
     ModalAnswerer answerer;
     QString lastParent;
     answerer.onMessage = [&](const Message &) {
@@ -335,7 +315,6 @@ void FlowTest::frameCloseEndsTheProgram_data()
 void FlowTest::frameCloseEndsTheProgram()
 {
     QFETCH(QStringList, before);
-    m_flow = startedFlow();
     ModalAnswerer answerer;
     QVERIFY(run(*m_flow, before));
     QSignalSpy ended(m_flow.get(), &ui::ScreenFlow::ended);
@@ -366,6 +345,7 @@ void FlowTest::exitEndsTheEventLoop_data()
 void FlowTest::exitEndsTheEventLoop()
 {
     QFETCH(QStringList, steps);
+    m_flow.reset();  // runProgram brings a flow of its own
     auto *app = qApp;
     ModalAnswerer answerer;
     bool watchdog = false;

@@ -22,12 +22,12 @@ namespace {
 QPoint px(int xTwips, int yTwips) { return {xTwips / 15, yTwips / 15}; }
 } // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public ScreenTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    Form1Test() : ScreenTest({"Form3.Command1"}) {}
 
+private slots:
     void firstShowHoldsTheDesignTexts();
     void gridRowsFollowTheirPitch();
     void tabRingAndFirstFocus();
@@ -47,23 +47,7 @@ private slots:
 
 private:
     ui::Form1 *form() const { return m_flow->form1(); }
-    std::unique_ptr<ui::ScreenFlow> m_flow;
 };
-
-void Form1Test::init()
-{
-    m_flow = startedFlow();
-    QVERIFY(run(*m_flow, {"Form3.Command1"}));
-    QVERIFY(form());
-}
-
-void Form1Test::cleanup()
-{
-    m_flow.reset();
-    QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_qs + w->objectName()));
-}
 
 void Form1Test::firstShowHoldsTheDesignTexts()
 {

@@ -46,12 +46,12 @@ const QColor kGreen(0, 255, 0);
 
 } // namespace
 
-class Form2Test : public QObject {
+class Form2Test : public ScreenTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    Form2Test() : ScreenTest({"Form3.Command1", "Form1.Command3"}) {}
 
+private slots:
     void exhausterToggle_data();
     void exhausterToggle();
     void resetBeforeTheInputScreenShows();
@@ -64,22 +64,7 @@ private:
     // has the focus) and "focus:Name".
     bool act(const QStringList &steps);
     ui::Form2 *form() const { return m_flow->form2(); }
-    std::unique_ptr<ui::ScreenFlow> m_flow;
 };
-
-void Form2Test::init()
-{
-    m_flow = startedFlow();
-    QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Command3"}));
-    QVERIFY(form());
-}
-
-void Form2Test::cleanup()
-{
-    m_flow.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_qs + w->objectName()));
-}
 
 bool Form2Test::act(const QStringList &steps)
 {

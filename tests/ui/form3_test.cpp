@@ -13,12 +13,9 @@
 
 using namespace uitest;
 
-class Form3Test : public QObject {
+class Form3Test : public ScreenTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void placeholdersAtStart();
     void bannerWrapsInsideItsBox();
     void separatorWritesWhileHidden();
@@ -32,21 +29,7 @@ private slots:
 
 private:
     ui::Form3 *form() const { return m_flow->form3(); }
-    std::unique_ptr<ui::ScreenFlow> m_flow;
 };
-
-void Form3Test::init()
-{
-    m_flow = startedFlow();
-}
-
-void Form3Test::cleanup()
-{
-    m_flow.reset();
-    QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_qs + w->objectName()));
-}
 
 void Form3Test::placeholdersAtStart()
 {

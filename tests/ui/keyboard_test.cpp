@@ -32,11 +32,10 @@ QList<QWidget *> focusable(ui::Screen *screen)
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public ScreenTest {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup();
 
     void focusShows_data();
     void focusShows();
@@ -44,20 +43,12 @@ private slots:
     void escOnTheInputScreenDoesNothing();
     void sunkenEdges_data();
     void sunkenEdges();
-
-private:
-    std::unique_ptr<ui::ScreenFlow> m_flow;
 };
 
 void KeyboardTest::initTestCase()
 {
     // A caret that blinks would make a focused field differ at random.
     steadyForShots();
-}
-
-void KeyboardTest::cleanup()
-{
-    m_flow.reset();
 }
 
 void KeyboardTest::focusShows_data()
@@ -73,7 +64,6 @@ void KeyboardTest::focusShows()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, screen);
-    m_flow = startedFlow();
     QVERIFY(run(*m_flow, steps));
     ui::Screen *s = screenNamed(*m_flow, screen);
     QVERIFY(QTest::qWaitForWindowActive(s));
@@ -93,7 +83,6 @@ void KeyboardTest::focusShows()
 
 void KeyboardTest::enterAndEscOnTheResultsScreen()
 {
-    m_flow = startedFlow();
     ui::Form3 *results = m_flow->form3();
     QVERIFY(QTest::qWaitForWindowActive(results));
     // Esc has no meaning here, nor Enter in the picture box.
@@ -114,7 +103,6 @@ void KeyboardTest::enterAndEscOnTheResultsScreen()
 
 void KeyboardTest::escOnTheInputScreenDoesNothing()
 {
-    m_flow = startedFlow();
     ModalAnswerer answerer;
     QVERIFY(run(*m_flow, {"Form3.Command1"}));
     ui::Form1 *input = m_flow->form1();
@@ -147,7 +135,6 @@ void KeyboardTest::sunkenEdges()
     // grey at the bottom and right, as classic desktop fields have them.
     QFETCH(QStringList, steps);
     QFETCH(QString, control);
-    m_flow = startedFlow();
     QVERIFY(run(*m_flow, steps));
     QWidget *w = uitest::control(*m_flow, control);
     QVERIFY(w);

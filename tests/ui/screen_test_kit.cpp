@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 namespace uitest {
 
@@ -82,6 +83,22 @@ std::unique_ptr<ui::ScreenFlow> startedFlow()
     auto flow = std::make_unique<ui::ScreenFlow>();
     flow->start();
     return flow;
+}
+
+void ScreenTest::init()
+{
+    m_flow = startedFlow();
+    QVERIFY(run(*m_flow, m_toScreen));
+}
+
+void ScreenTest::cleanup()
+{
+    m_flow.reset();
+    QToolTip::hideText();
+    QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || w->windowType() == Qt::ToolTip,
+                 qPrintable(u"stray window "_qs + w->objectName()));
 }
 
 ui::Screen *screenNamed(ui::ScreenFlow &flow, const QString &name)

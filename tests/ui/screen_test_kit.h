@@ -61,6 +61,25 @@ private:
 // A fresh program state: a flow that has started, with the results screen up.
 std::unique_ptr<ui::ScreenFlow> startedFlow();
 
+// The fixture of the screen tests. Before each test: a fresh program state,
+// taken by the steps toScreen (as run() takes them) to the screen the test
+// is about. After it: the program gone, and no modal box and no window
+// (a tooltip aside) left up.
+class ScreenTest : public QObject {
+    Q_OBJECT
+protected:
+    explicit ScreenTest(QStringList toScreen = {}) : m_toScreen(std::move(toScreen)) {}
+
+    std::unique_ptr<ui::ScreenFlow> m_flow;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    QStringList m_toScreen;
+};
+
 ui::Screen *screenNamed(ui::ScreenFlow &flow, const QString &name);
 QWidget *control(ui::ScreenFlow &flow, const QString &screenDotControl);
 QLabel *label(ui::ScreenFlow &flow, const QString &screenDotControl);
