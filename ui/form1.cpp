@@ -98,11 +98,6 @@ constexpr const char *kTabChain[] = {
     "Text9",  "Text18", "Text19", "Text20", "Text21", "Text22", "Text24",
 };
 
-struct Caption {
-    const char *name;
-    const char *text;
-};
-
 constexpr Caption kTopCaptions[] = {
     {"Label8", "Скорость входящего потока"},
     {"Label10", "Плотность"},

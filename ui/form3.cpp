@@ -52,11 +52,6 @@ constexpr Place kPlaces[] = {
 
 constexpr const char *kTabChain[] = {"Command1", "Picture1"};
 
-struct Caption {
-    const char *name;
-    const char *text;
-};
-
 constexpr Caption kHeaders[] = {
     {"Label1", "Программа в разработке !Расчет при скорости потока "},
     {"Label10", "Сопротивления основной магистрали"},

@@ -4,12 +4,24 @@
 
 namespace ui {
 
+namespace {
+
+// The control that a screen's table names. A name that the screen lacks is a
+// fault of the table: it stops a debug build (the sanitizer run is one).
+QWidget *namedControl(QWidget *screen, const char *name,
+                      Qt::FindChildOptions options = Qt::FindDirectChildrenOnly)
+{
+    auto *control = screen->findChild<QWidget *>(QLatin1StringView(name), options);
+    Q_ASSERT_X(control, "a screen's table", name);
+    return control;
+}
+
+} // namespace
+
 void applyPlaces(QWidget *screen, std::span<const Place> places)
 {
     for (const Place &place : places) {
-        auto *control = screen->findChild<QWidget *>(QLatin1StringView(place.name),
-                                                     Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(control, "applyPlaces", place.name);
+        QWidget *control = namedControl(screen, place.name);
         if (!control)
             continue;
         const QRect r = place.pixels();
@@ -22,8 +34,7 @@ void setTabChain(QWidget *screen, std::span<const char *const> names)
 {
     QWidget *previous = nullptr;
     for (const char *name : names) {
-        auto *control = screen->findChild<QWidget *>(QLatin1StringView(name));
-        Q_ASSERT_X(control, "setTabChain", name);
+        QWidget *control = namedControl(screen, name, Qt::FindChildrenRecursively);
         if (previous && control)
             QWidget::setTabOrder(previous, control);
         previous = control;
@@ -33,9 +44,7 @@ void setTabChain(QWidget *screen, std::span<const char *const> names)
 void applySpoken(QWidget *screen, std::span<const Spoken> spoken)
 {
     for (const Spoken &s : spoken) {
-        auto *control = screen->findChild<QWidget *>(QLatin1StringView(s.name),
-                                                     Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(control, "applySpoken", s.name);
+        QWidget *control = namedControl(screen, s.name);
         if (!control)
             continue;
         if (s.accessibleName)

@@ -36,6 +36,12 @@ struct Place {
     }
 };
 
+// A control's name and the text that it shows when the screen is built.
+struct Caption {
+    const char *name;
+    const char *text;
+};
+
 // Moves every named direct child of the screen to its place and fixes its
 // size there: nothing is laid out again when the window changes size.
 void applyPlaces(QWidget *screen, std::span<const Place> places);
