@@ -43,6 +43,7 @@ if [ -n "$before" ]; then
     source_before=$(mktemp -d)
     trap 'as_owner git -C "$ROOT" worktree remove --force "$source_before" 2>/dev/null || true' EXIT
     as_owner git -C "$ROOT" worktree add --detach "$source_before" "$before" >/dev/null
+    # Revisions older than CTest's BUILD_TESTING knew only GAZ_BUILD_TESTS.
     as_owner cmake -S "$source_before" -B "$ROOT/build-bench-before" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF -DGAZ_BUILD_TESTS=OFF >/dev/null
     as_owner cmake --build "$ROOT/build-bench-before" --target gazoraschet
