@@ -1,10 +1,10 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a command on a desktop of its own, 1920x1080:
 #   openbox   a virtual X server with the openbox window manager
 #   bare      a virtual X server with no window manager
 #   wayland   weston's headless compositor, Qt on its Wayland plug-in
 # Fails, not skips, when a part is missing.
-set -eu
+set -euo pipefail
 kind=$1
 shift
 
