@@ -419,10 +419,17 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
     run.files = mappedFiles(pid);
 
     if (screens) {
-        x.hover(x.windowTitled(kResultsTitle), kCloseX, kCloseY);
-        double cpu = cpuMs(pid);
-        auto pressed = x.click();
-        if (!x.pump(kTimeoutMs, [&] { return x.painted(kInputTitle) != nullptr; }))
+        double cpu = 0;
+        Clock::time_point pressed;
+        // Clicks the button at (bx, by) of the window titled `on` and waits
+        // for the first paint of the window titled `to`.
+        const auto pressFor = [&](const char *on, int bx, int by, const char *to) {
+            x.hover(x.windowTitled(on), bx, by);
+            cpu = cpuMs(pid);
+            pressed = x.click();
+            return x.pump(kTimeoutMs, [&] { return x.painted(to) != nullptr; });
+        };
+        if (!pressFor(kResultsTitle, kCloseX, kCloseY, kInputTitle))
             return failed("no paint of the input screen after \"Закрыть\"");
         const auto since = [&](std::optional<Clock::time_point> t) {
             return t ? std::chrono::duration<double, std::milli>(*t - pressed).count() : 0.0;
@@ -435,10 +442,7 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
 
         // The separator calculation: the first section message, then Enter
         // on each of them.
-        x.hover(x.windowTitled(kInputTitle), kSeparatorX, kSeparatorY);
-        cpu = cpuMs(pid);
-        pressed = x.click();
-        if (!x.pump(kTimeoutMs, [&] { return x.painted(kMessageTitle) != nullptr; }))
+        if (!pressFor(kInputTitle, kSeparatorX, kSeparatorY, kMessageTitle))
             return failed("no paint of the first section message after \"Расчет сепаратора\"");
         run.message = since(x.painted(kMessageTitle)->painted);
         x.settle();
@@ -456,10 +460,7 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
         }
         if (x.windowTitled(kMessageTitle)) return failed("a section message is still open after Enter on each");
 
-        x.hover(x.windowTitled(kInputTitle), kSchemeX, kSchemeY);
-        cpu = cpuMs(pid);
-        pressed = x.click();
-        if (!x.pump(kTimeoutMs, [&] { return x.painted(kSchemeTitle) != nullptr; }))
+        if (!pressFor(kInputTitle, kSchemeX, kSchemeY, kSchemeTitle))
             return failed("no paint of the scheme screen after \"Основная схема\"");
         run.scheme = since(x.painted(kSchemeTitle)->painted);
         run.schemeCreated = since(x.painted(kSchemeTitle)->created);
