@@ -16,5 +16,5 @@ if grep -q '^Qt6Test_DIR' "$build/CMakeCache.txt"; then
     echo "program alone: Qt's Test module was looked for with the tests off" >&2
     exit 1
 fi
-as_owner cmake --build "$build" --target gazoraschet
+as_owner cmake --build "$build"
 echo "program alone: configured and built without any test or benchmark library"
