@@ -526,9 +526,8 @@ std::optional<Session> longSession(Server &x, const std::string &path, int runs)
         }
         if (!go(kResultsTitle, kCloseX, kCloseY, kInputTitle))
             return failed("no paint of the input screen after run " + std::to_string(i));
-        if (i % 100 == 0) std::fprintf(stderr, "\r  session run %d/%d", i, runs);
+        if (i % 1000 == 0) std::fprintf(stderr, "  session run %d/%d\n", i, runs);
     }
-    std::fprintf(stderr, "\n");
     stop(pid);
     return session;
 }
@@ -606,6 +605,8 @@ int main(int argc, char **argv)
         else usage();
     }
     if (baseline.empty() || runs < 1 || (!before.empty() && program.empty())) usage();
+    // Figures stand in a log as soon as they are known, even if a later part fails.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Server x;
     if (!x.waitForWindowManager(10000)) Server::fail("no window manager on the display");
