@@ -9,7 +9,7 @@
 #
 # --session-runs: main-line runs of the long session (0: none; 10000 by default).
 # --before REV: the program as it was at a git revision, built the same way
-# into build-bench-before/ and run in every round beside the present one.
+# into build-bench-before/build/ and run in every round beside the present one.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -38,15 +38,18 @@ as_owner cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DGAZ_BUILD_BENCH=ON >/dev/null
 as_owner cmake --build "$BUILD"
 
+BEFORE="$ROOT/build-bench-before"
 if [ -n "$before" ]; then
     # A worktree of that revision, built in the same way beside this one.
-    source_before=$(mktemp -d)
-    trap 'as_owner git -C "$ROOT" worktree remove --force "$source_before" 2>/dev/null || true' EXIT
-    as_owner git -C "$ROOT" worktree add --detach "$source_before" "$before" >/dev/null
+    drop_source() { as_owner git -C "$ROOT" worktree remove --force "$BEFORE/source" 2>/dev/null || true; }
+    drop_source
+    trap drop_source EXIT
+    as_owner mkdir -p "$BEFORE"
+    as_owner git -C "$ROOT" worktree add --detach "$BEFORE/source" "$before" >/dev/null
     # Revisions older than CTest's BUILD_TESTING knew only GAZ_BUILD_TESTS.
-    as_owner cmake -S "$source_before" -B "$ROOT/build-bench-before" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    as_owner cmake -S "$BEFORE/source" -B "$BEFORE/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF -DGAZ_BUILD_TESTS=OFF >/dev/null
-    as_owner cmake --build "$ROOT/build-bench-before" --target gazoraschet
+    as_owner cmake --build "$BEFORE/build" --target gazoraschet
 fi
 
 if [ $core -eq 1 ]; then
@@ -63,7 +66,7 @@ if [ $startup -eq 1 ]; then
         --session-runs "$session")
     if [ -x "$BUILD/ui/gazoraschet" ]; then
         args+=(--program "$BUILD/ui/gazoraschet")
-        [ -z "$before" ] || args+=(--before "$ROOT/build-bench-before/ui/gazoraschet")
+        [ -z "$before" ] || args+=(--before "$BEFORE/build/ui/gazoraschet")
     else
         echo "(no program built yet: the baseline alone)"
     fi
