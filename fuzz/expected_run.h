@@ -1,10 +1,10 @@
 // The log that a calculation run must leave in test::RecordingPort, built
-// step by step from the method of each calculation and the fault rule:
-// a value that cannot be computed stops the run at that step,
+// step by step from the method of each calculation and from what a fault
+// does: a value that cannot be computed stops the run at that step,
 // every caption the run had still to write shows "-", and one message
 // titled "ГАЗОРАСЧЕТ", "Расчет остановлен.\n" and the reason, ends the log.
-// The targets build it with their own transcription of the formulas and of
-// the reasons, and compare it with the log line by line, the fault message
+// The targets build it with their own copy of the formulas and of the
+// reasons, and compare it with the log line by line, the fault message
 // whole: a reason that names the wrong field, row or cause is a finding.
 #pragma once
 
@@ -145,7 +145,7 @@ inline void compareLogs(const std::vector<std::string> &got, const ExpectedRun &
     PROPERTY(got.size() == lines.size(), detail(lines.size()));
 }
 
-// No caption, field-independent text or message of the port shows inf/nan.
+// No caption or message of the port shows inf or nan.
 template <typename Port>
 void checkNoInfOrNan(const Port &port)
 {

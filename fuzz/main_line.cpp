@@ -1,6 +1,6 @@
 // CalculateMainLine through the recording fake with arbitrary field texts
 // (input format: fuzz_support.h, splitFields). The whole log must be the
-// one that the method and the fault rule give: every caption exactly as the
+// one that the method gives, faults included: every caption exactly as the
 // formulas in the method's association give it, or "-" from the failing step
 // on, then exactly one fault message, word for word, as the last step. No
 // caption shows "inf" or "nan", the typed texts stay as they were, the
@@ -15,7 +15,7 @@
 
 namespace {
 
-// The main-line method, steps 1 to 17.
+// The main-line method, step by step.
 fuzz::ExpectedRun model(const fuzz::FieldInput &input, const std::string &banner)
 {
     fuzz::ExpectedRun run(input,

@@ -137,7 +137,8 @@ int checkCaptions(double x, std::string_view sep)
     return decimals;
 }
 
-// Round to the nearest integer, ties to even, by the FPU (default mode).
+// x to n decimals: x * 10^n to the nearest integer by the FPU (its default
+// mode, ties to even), divided by 10^n again.
 double referenceRound(double x, int n)
 {
     double s = 1;

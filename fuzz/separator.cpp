@@ -1,6 +1,6 @@
 // CalculateSeparator through the recording fake with arbitrary field texts
 // (input format: fuzz_support.h, splitFields). The whole log must be the
-// one that the method and the fault rule give: the reads in the method's
+// one that the method gives, faults included: the reads in the method's
 // order, Label31, the warning checks, seven section messages each before
 // its label (message texts and captions as the formulas in the method's
 // association give them), the sum and the margin; or, from the first
@@ -36,7 +36,7 @@ struct Outcome {
 
 std::string key(const char *label) { return std::string("Form1.") + label; }
 
-// A section's message, then its label (steps 8 to 14).
+// A section's message, then its label.
 void announce(Outcome &o, const char *text, double loss, double speed, const char *label)
 {
     o.lastMessage = std::string(text) + calc::NumberToSignedText(loss) + " СКОРОСТЬ =" + calc::NumberToSignedText(speed);

@@ -1,10 +1,9 @@
-// TextToNumber against a plain reference reading of the same text
-// (the field rule, with its choices for hex, octal and overflow): blanks, tabs and line feeds
-// removed; "&H"/"&O" digits as a non-negative integer rounded to the
-// nearest double; otherwise the longest prefix [sign] digits [. digits]
-// [E [sign] digits] read by the C library's strtod in the "C" locale.
-// The two must give the same double, zero's sign included, and infinity
-// exactly when the number does not fit in a double.
+// TextToNumber against a plain reference reading of the same text: blanks,
+// tabs and line feeds removed; "&H"/"&O" digits as a non-negative integer
+// rounded to the nearest double; otherwise the longest prefix [sign] digits
+// [. digits] [E [sign] digits] read by the C library's strtod in the "C"
+// locale. The two must give the same double, zero's sign included, and
+// infinity exactly when the number does not fit in a double.
 #include "calc/number_text.h"
 #include "fuzz_support.h"
 
