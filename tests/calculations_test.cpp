@@ -19,7 +19,6 @@ const std::string kTitle = "[ГАЗОРАСЧЕТ] ";
 
 std::string msg(const std::string &text) { return "message " + kTitle + "\"" + text + "\""; }
 
-// Table rows are named by their name field.
 constexpr auto byName = [](const auto &info) { return std::string(info.param.name); };
 
 struct Fixture : testing::Test {
@@ -402,8 +401,8 @@ TEST_F(Separator, APassingRunAfterAFailingOneHidesTheWarning)
 
 TEST_F(Separator, MarginOfExactlyZeroRaisesNoWarning)
 {
-    // Only section 1 loses pressure (equal diameters 1 and 2, no speed
-    // after it), and its length is the double that makes that loss 452.
+    // Only section 1 loses pressure (rows 1 and 2 of equal diameter, rows 3
+    // to 7 at speed 0), and its length is the double that makes that loss 452.
     port.fields["Text1"] = "1843.0173292558611";
     port.fields["Text9"] = "1";
     port.fields["Text11"] = "1";
@@ -561,6 +560,7 @@ const FaultCase kFaults[] = {
     {.name = "pipe_row7_negative_diameter_too_small", .fields = {{"Text17", "-4.9E-324"}},
      .messagesBefore = 6, .dashed = from(7), .warning = true,
      .fault = notComputed("сопротивление участка 7", "диаметр участка 7" + kLengthOverTooSmall)},
+    // Other faults of both calculations.
     {.name = "diameter_so_large_its_area_overflows", .fields = {{"Text15", "1e200"}}, .messagesBefore = 4,
      .dashed = from(5),
      .fault = notComputed("сопротивление участка 5", "диаметр участка 5" + kAreaTooLarge)},
@@ -597,8 +597,12 @@ const FaultCase kFaults[] = {
     {.name = "main_sum_overflows_after_finite_losses", .mainLine = true,
      .fields = {{"Text8", "1.3e154"}, {"Text10", "1"}}, .dashed = mainFrom(8),
      .fault = notComputed("сумму для основной магистрали", kMainTooLarge), .defaultMessages = false},
+    {.name = "main_density_whose_product_overflows", .mainLine = true, .fields = {{"Text10", "1e307"}},
+     .dashed = mainFrom(3),
+     .fault = notComputed("динамический напор", kMainTooLarge),
+     .shown = {{"Form3.Label3", "22000"}, {"Form3.Label4", "0,0256"}}},
 
-    // Every field a run reads, each with a text too large for a double:
+    // The other fields a run reads, each with a text too large for a double:
     // the field is named, and the run stops right at its reading.
     {.name = "row1_length_field_too_large", .fields = {{"Text1", "-1E999"}}, .dashed = from(0),
      .fault = tooLarge("Длина участка 1")},
@@ -702,10 +706,6 @@ const FaultCase kFaults[] = {
      .shown = sectionLabels({"86,52", "165,83", "5,41", "0", "83,45", "9,61", "64,54", "415,36", "36,64"})},
     {.name = "row7_speed_zero", .fields = {{"Text24", "0"}}, .messagesBefore = 7, .defaultMessages = false,
      .shown = sectionLabels({"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "0", "360,61", "91,39"})},
-    {.name = "main_density_whose_product_overflows", .mainLine = true, .fields = {{"Text10", "1e307"}},
-     .dashed = mainFrom(3),
-     .fault = notComputed("динамический напор", kMainTooLarge),
-     .shown = {{"Form3.Label3", "22000"}, {"Form3.Label4", "0,0256"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Faults, testing::ValuesIn(kFaults), byName);

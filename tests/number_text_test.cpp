@@ -53,7 +53,7 @@ TEST_P(TextToNumberTest, ReadsTheNumberAtTheHead)
 }
 
 const ReadCase kReads[] = {
-    // The comma is not a decimal separator: it ends the number.
+    // Only the point is a decimal separator: a comma ends the number.
     {"comma_ends_density", "1,36", 1},
     {"comma_ends_length", "5,7", 5},
     {"comma_then_zero", "1,0", 1},
@@ -90,6 +90,9 @@ const ReadCase kReads[] = {
     {"exponent_after_trailing_point", "5.e3", 5000},
     {"e_without_digits", "1e", 1},
     {"e_with_sign_only", "1e+", 1},
+    {"fraction_then_bare_e", "1.5e", 1.5},
+    {"leading_point_exponent", ".5e-1", 0.05},
+    {"exponent_then_letter", "1e5x", 100000},
     {"d_is_not_an_exponent", "1D2", 1},
     {"huge_exponent_digits", "0e99999999999999999999", 0},
     // Nothing that reads as a number gives 0.
@@ -106,9 +109,6 @@ const ReadCase kReads[] = {
     {"negative_infinity_word", "-inf", 0},
     {"nan_word", "nan", 0},
     {"c_hex_prefix", "0x1A", 0},
-    {"fraction_then_bare_e", "1.5e", 1.5},
-    {"leading_point_exponent", ".5e-1", 0.05},
-    {"exponent_then_letter", "1e5x", 100000},
     // Hexadecimal and octal integers.
     {"hex_upper", "&H1F", 31},
     {"hex_lower_prefix", "&hff", 255},
