@@ -183,7 +183,8 @@ void Scale2Test::placesAreTwiceTheirPixels()
     QFETCH(QColor, colour);
     ui::Screen *screen = bringForward(screenName);
     QVERIFY(screen);
-    // The server may still show a box that has just closed: wait for it to settle.
+    // The server may still show a box that has just closed: retried until the
+    // block shows its colour.
     QTRY_COMPARE(blockColour(grabFromServer(screen), at), colour.name());
 }
 

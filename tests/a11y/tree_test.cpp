@@ -257,7 +257,7 @@ void TreeTest::focusableControlsHaveDistinctNames()
         ++count;
         const QString name = iface->text(QAccessible::Name);
         QVERIFY2(!name.trimmed().isEmpty(), qPrintable(nameOf(iface)));
-        // Two fields of one name cannot be told apart by ear.
+        // Two controls of one name cannot be told apart by ear.
         QVERIFY2(!names.contains(name), qPrintable(nameOf(iface) + u": "_qs + name));
         names.insert(name);
     }

@@ -97,8 +97,9 @@ void CaptionsTest::wrapsAtBlanksOnly()
 void CaptionsTest::longValuesOnEveryLabel()
 {
     ModalAnswerer answerer;
-    // A row-1 speed and a row-4 diameter far beyond any slot, through both
-    // calculations: the values in every slot of both screens are long.
+    // A row-1 speed, a row-4 diameter and a main-line speed far beyond any
+    // slot, through both calculations (the main line twice): long values in
+    // the slots of both screens.
     QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Text9=12345678901", "Form1.Text14=123456789012.345",
                           "Form1.Command4", "Form1.Text8=12345678901", "Form1.Command1",
                           "Form3.Command1", "Form1.Command1"}));
@@ -176,7 +177,8 @@ void CaptionsTest::buttonCaptionsBreakAtBlanks()
             QVERIFY2(b->fontMetrics().horizontalAdvance(line) <= b->captionRect().width(),
                      qPrintable(b->objectName() + u": "_qs + line));
     }
-    // The long caption takes two lines under its picture.
+    // The long caption takes a second line under its picture only where one
+    // line is too wide for it.
     auto *mainLine = qobject_cast<ui::GraphicButton *>(button(*m_flow, "Form1.Command1"));
     QCOMPARE(mainLine->captionLines().size(), 1 + (mainLine->fontMetrics().horizontalAdvance(mainLine->text())
                                                    > mainLine->captionRect().width()));

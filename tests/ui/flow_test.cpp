@@ -207,7 +207,8 @@ void FlowTest::separatorOnTheScreens()
 {
     QVERIFY(run(*m_flow, {"Form3.Command1"}));
     ModalAnswerer answerer;
-    // While box k is up, the labels of section k and later still show the old texts.
+    // While a box is up, its section's label and the later ones keep their old
+    // texts: Label18 and Label27 at the first box, Label27 at the seventh.
     QStringList seenWhileOpen;
     QStringList visibleWhileOpen;
     answerer.onMessage = [&](const Message &) {
@@ -350,7 +351,7 @@ void FlowTest::exitEndsTheEventLoop()
     ModalAnswerer answerer;
     bool watchdog = false;
     QTimer::singleShot(0, app, [&] {
-        // runProgram owns its flow: reach the screens as a user does, by window.
+        // runProgram owns its flow: the screens are found by their windows.
         for (const QString &step : steps) {
             const QStringList parts = step.split(u'.');
             QWidget *screen = nullptr;

@@ -173,7 +173,8 @@ void Form1Test::whatLiesOnTop_data()
     QTest::addColumn<QPoint>("point");   // twips
     QTest::addColumn<QString>("top");
 
-    // The warning covers the fourteen grid captions and the margin value ...
+    // The warning covers the grid captions (L1 and D7 of them), the margin
+    // value and the band above the grid ...
     QTest::newRow("L1 covered") << true << QPoint(4260, 3660) << "Label29";
     QTest::newRow("D7 covered") << true << QPoint(5940, 6540) << "Label29";
     QTest::newRow("margin value covered") << true << QPoint(10080, 5940) << "Label29";

@@ -170,7 +170,8 @@ void Form2Test::linesMeetTheDrawing()
     QCOMPARE(line1->borderColor(), kRed);
     QCOMPARE(line2->borderColor(), kGreen);
 
-    // Both start at the lower edge of the button, which lies above the picture.
+    // Line1 starts a pixel or two below the button, Line2 under the button
+    // itself, which lies above the picture.
     auto *picture = form()->control<ui::PictureBox>("Picture1");
     auto *exhauster = form()->control<QWidget>("Command2");
     const QPoint inner = picture->geometry().topLeft() + picture->contentsRect().topLeft();

@@ -19,8 +19,7 @@ const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kLightGrey(227, 227, 227);
 
-// The screens opened in turn from the start, each with its controls that
-// take the focus from the tab key.
+// The controls of the screen that the Tab key can reach: visible and enabled.
 QList<QWidget *> focusable(ui::Screen *screen)
 {
     QList<QWidget *> all;

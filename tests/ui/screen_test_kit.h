@@ -95,7 +95,8 @@ void type(ui::ScreenFlow &flow, const QString &screenDotField, const QString &te
 // Runs steps of a little script, one per string:
 //   "Form1.Command1"       press that button
 //   "Form1.Text8=12"       type 12 into that field (an empty right side clears it)
-// Returns false (with a test failure) if a step names nothing.
+// Returns false (with a test failure) if a step names no field or no
+// visible button.
 bool run(ui::ScreenFlow &flow, const QStringList &steps);
 
 // Names of the screens now visible, in the order Form1, Form2, Form3.

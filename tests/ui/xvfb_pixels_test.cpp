@@ -54,7 +54,8 @@ int countIn(const QImage &image, const QRect &area, const QColor &colour)
 }
 
 // The server may still show a box that has just closed until the window
-// under it has handled its exposure: every check waits for the screen to settle.
+// under it has handled its exposure: every check retries until the pixel
+// shows its colour.
 #define EXPECT_PIXEL(screen, x, y, colour) QTRY_COMPARE(colourAt(screen, {x, y}), (colour).name())
 
 // For a person to look at: saved only where the run asks for it.
