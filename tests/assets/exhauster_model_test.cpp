@@ -1,7 +1,8 @@
 // The chart's exhauster model against what a centrifugal exhauster with
-// inlet guide vanes does: the best point at about 80 thousand m3/h and
-// 450 daPa with 0.85, pressure falling as the vanes close, power N = Q·P/η
-// rising with flow, and every drawn curve and contour inside the chart.
+// inlet guide vanes does: about 450 daPa with 0.85 at the best flow
+// (kBestFlow, 80 thousand m3/h), no efficiency above that, pressure falling
+// as the vanes close, power N = Q·P/η rising with flow, every drawn curve
+// above zero pressure and every contour closing within the drawn range.
 #include "exhauster_model.h"
 
 #include <QTest>

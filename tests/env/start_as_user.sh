@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program the way users have started it from launchers,
 # su and ssh sessions, bare X sessions and screen readers, each on a private
-# X server, and checks what the user then sees and what is left behind.
+# X server (but the case without a display), and checks what the user then
+# sees and what is left behind.
 #
 #   start_as_user.sh CASE PROGRAM
 #     closed-stderr   fd 2 closed and XDG_RUNTIME_DIR unset: the window appears

@@ -127,7 +127,7 @@ QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 const QStringList kPlainNumbers{"8", "8.0", "1.36", "1,36", "21.", "1.0", "1", "2.9", "0.6",
                                 "0.38", "80", "60", "20", "4.6", "12", "0.25", "5,7", "1,25"};
 
-// Texts that a keyboard can type: every character printable.
+// Texts that a keyboard can type: no control characters, no line breaks.
 const QStringList kTypedEdges{
     "8,5", "8.5", "1E999", "-1E999", "1e-999", "1E-400", "-", "0", "-0", "0,0", "0.0", ".",
     ",", "+", "+8", "e", "E5", "1E", "1e+", "1E-", "8.0.0", "8,,5", "1 000", "  8", "8  ",
@@ -487,8 +487,8 @@ private:
         return a;
     }
 
-    // The user who has read "Расчет остановлен" puts a plain number over a
-    // field that holds no usable one; otherwise over any field.
+    // A plain number typed over a field that holds no usable one (not a
+    // positive number up to a million), or over any field when all are usable.
     Action mendAction()
     {
         QStringList unusable;
