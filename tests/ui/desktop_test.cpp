@@ -167,8 +167,8 @@ void DesktopTest::everyMoveShowsFreshPixels()
 
 void DesktopTest::threeScreensToAFolder()
 {
-    // For a person to look at the screens: one PNG each, at least the
-    // restored size of the window.
+    // For a person to look at the screens: one PNG each, none smaller than
+    // the results screen's restored client area.
     auto flow = startedFlow();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
