@@ -40,15 +40,16 @@ void Screen::pageInBackingStore()
     // allocated shared memory, and taking those pages from the system is a
     // large part of its time. While the window manager frames and maps the
     // window, the buffer is made the size of the work area (the maximized
-    // window is no larger, so it is kept) and filled with the back colour.
-    // Nothing reaches the screen until the real paint, which covers it all.
+    // window is no larger, so it is kept), or of the window itself where its
+    // size is fixed, and filled with the back colour. Nothing reaches the
+    // screen until the real paint, which covers it all.
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return;
     QBackingStore *store = backingStore();
     const QScreen *where = screen();
     if (!store || !where)
         return;
-    const QRect area(QPoint(), where->availableGeometry().size());
+    const QRect area(QPoint(), where->availableGeometry().size().boundedTo(maximumSize()));
     store->resize(area.size());
     store->beginPaint(area);
     if (QPaintDevice *device = store->paintDevice()) {
