@@ -29,7 +29,6 @@ void Screen::open()
     } else {
         m_shownBefore = true;
         showMaximized();
-        pageInBackingStore();
     }
     activateWindow();
 }

@@ -15,6 +15,10 @@ public:
 
     // Maximized the first time; afterwards the window state is the user's.
     void open();
+    // Pages in the buffer of the first paint while the window manager maps
+    // the window just opened. At start nothing else waits meanwhile; on a
+    // press it only delays the map, so the flow does it at start alone.
+    void pageInBackingStore();
 
     template <class T> T *control(const char *name) const
     {
@@ -32,8 +36,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void pageInBackingStore();
-
     bool m_shownBefore = false;
 };
 

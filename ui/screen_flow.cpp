@@ -96,7 +96,9 @@ ScreenFlow::~ScreenFlow() = default;
 
 void ScreenFlow::start(StartUpWork *prepared)
 {
-    bringIntoBeing(calc::Screen::Form3, prepared)->open();
+    Screen *results = bringIntoBeing(calc::Screen::Form3, prepared);
+    results->open();
+    results->pageInBackingStore();
 }
 
 Screen *ScreenFlow::screen(calc::Screen which) const
