@@ -46,13 +46,17 @@ wait_for_window() {
     return 1
 }
 
-# Processes other than ours that live on our private display.
+# Processes other than ours that live on our private display with our fresh
+# home: what the program started. A display number is reused once its server
+# has gone, and a bus that another test's program started on it may still be
+# winding down; that one has another home.
 strays_on_display() {
-    local p
+    local p env
     for p in /proc/[0-9]*; do
         [ "${p#/proc/}" = "$$" ] && continue
         [ "${p#/proc/}" = "$xvfb_pid" ] && continue
-        if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+        env=$({ tr '\0' '\n' <"$p/environ"; } 2>/dev/null) || continue
+        if grep -qx "DISPLAY=$DISPLAY" <<<"$env" && grep -qxF "HOME=$home" <<<"$env"; then
             echo "${p#/proc/} $(tr '\0' ' ' <"$p/cmdline" 2>/dev/null)"
         fi
     done
