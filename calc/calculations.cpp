@@ -84,11 +84,14 @@ public:
         return std::nullopt;
     }
 
-    // Writes text into the next caption of the table.
+    // Writes text into the next caption of the table. A write past its end
+    // is a fault of the run's code: caught in debug builds, dropped in
+    // release rather than read past the table.
     void write(std::string_view text)
     {
         assert(m_next < m_captions.size() && "a run writes no more captions than its table holds");
-        put(m_captions[m_next++], text);
+        if (m_next < m_captions.size())
+            put(m_captions[m_next++], text);
     }
 
     void writeNumber(double value)
