@@ -8,8 +8,9 @@
 // first frame. Clicks go through XTest from this process: spawning a click
 // tool would add its own start to every press-to-paint figure.
 //
-// Runs alternate program, baseline, program, baseline, so that both see the
-// same machine state; warm-up runs (font cache, page cache) are discarded.
+// Each round runs the program and the baseline, in turn first, so that both
+// see the same machine state; warm-up runs (font cache, page cache) are
+// discarded.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -321,28 +322,50 @@ long statTicks(const std::string &path)
     return utime + stime;
 }
 
+// Calls f with the /proc folder of each of the process's live threads.
+template <class F> void forEachThread(pid_t pid, F f)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (dirent *e = readdir(dir))
+            if (e->d_name[0] != '.') f(tasks + "/" + e->d_name);
+        closedir(dir);
+    }
+}
+
+// A thread's time on a CPU so far, in ms, to the nanosecond.
+double threadCpuMs(const std::string &task)
+{
+    std::ifstream stat(task + "/schedstat");
+    double ns = 0;
+    stat >> ns;
+    return ns / 1e6;
+}
+
 // CPU time of all the process's threads so far, in ms: far steadier than
 // wall time on a busy machine, and it says whether a difference is work done.
 // Live threads count to the nanosecond; threads that have already ended
 // (the start-up workers) only in clock ticks, as the kernel keeps them.
 double cpuMs(pid_t pid)
 {
-    double ns = 0;
+    double ms = 0;
     long liveTicks = 0;
-    const std::string proc = "/proc/" + std::to_string(pid);
-    const std::string tasks = proc + "/task";
-    if (DIR *dir = opendir(tasks.c_str())) {
-        while (dirent *e = readdir(dir)) {
-            if (e->d_name[0] == '.') continue;
-            std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
-            double onCpu = 0;
-            if (stat >> onCpu) ns += onCpu;
-            liveTicks += statTicks(tasks + "/" + e->d_name + "/stat");
-        }
-        closedir(dir);
-    }
-    const long endedTicks = std::max(0L, statTicks(proc + "/stat") - liveTicks);
-    return ns / 1e6 + endedTicks * 1000.0 / sysconf(_SC_CLK_TCK);
+    forEachThread(pid, [&](const std::string &task) {
+        ms += threadCpuMs(task);
+        liveTicks += statTicks(task + "/stat");
+    });
+    const long endedTicks = std::max(0L, statTicks("/proc/" + std::to_string(pid) + "/stat") - liveTicks);
+    return ms + endedTicks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+// CPU time of the process's live threads so far, in ms: for differences
+// over a stretch in which no thread ends (the clock-tick estimate of ended
+// threads above jitters by a tick either way).
+double liveCpuMs(pid_t pid)
+{
+    double ms = 0;
+    forEachThread(pid, [&](const std::string &task) { ms += threadCpuMs(task); });
+    return ms;
 }
 
 // The files the process has mapped: shared libraries, plugins, fonts.
@@ -476,13 +499,27 @@ std::optional<Run> runOnce(Server &x, const std::string &path, bool screens)
 
 // A long session: main-line runs one after another, each a real click on
 // "Расчет основной схемы" and then on "Закрыть", as a user who keeps
-// calculating would. The sample runs (the first 20, every 1000th, the last
-// 10) start from a settled screen with the pointer already on the button;
+// calculating would. The sample runs (the first 20, the ten up to every
+// 1000th, the last 10) start from a settled screen with the pointer already on the button;
 // the rest move and click at once, so that 10,000 runs take minutes.
 struct Session {
     std::vector<double> ms;                      // press to results painted, run i at [i - 1]
     std::map<int, std::pair<long, long>> memory; // run -> VmRSS, VmHWM in KiB, sample runs only
+    // Sample runs only: CPU ms from the press until the results screen is
+    // idle, of the program, the X server and the window manager. Wall time
+    // wanders with the machine's load; these tell whose work, if any, grows.
+    struct Cpu {
+        double program = 0, server = 0, manager = 0;
+    };
+    std::map<int, Cpu> cpu;
 };
+
+// A helper process the session script names in the environment, or 0.
+pid_t pidFromEnvironment(const char *name)
+{
+    const char *v = std::getenv(name);
+    return v ? pid_t(std::atol(v)) : 0;
+}
 
 std::optional<Session> longSession(Server &x, const std::string &path, int runs)
 {
@@ -507,12 +544,18 @@ std::optional<Session> longSession(Server &x, const std::string &path, int runs)
 
     Session session;
     session.memory[0] = {residentKiB(pid), peakKiB(pid)};
+    const pid_t server = pidFromEnvironment("BENCH_XVFB_PID"), manager = pidFromEnvironment("BENCH_WM_PID");
+    const auto cpuNow = [&] {
+        return Session::Cpu{liveCpuMs(pid), server ? liveCpuMs(server) : 0, manager ? liveCpuMs(manager) : 0};
+    };
     for (int i = 1; i <= runs; ++i) {
-        const bool sample = i <= 20 || i % 1000 == 0 || i > runs - 10;
+        const bool sample = i <= 20 || i % 1000 == 0 || i % 1000 > 990 || i > runs - 10;
+        Session::Cpu before;
         const auto go = [&](const char *from, int bx, int by, const char *to) -> std::optional<double> {
             const ::Window w = x.windowTitled(from);
             if (sample) x.hover(w, bx, by); else x.point(w, bx, by);
             x.arm();
+            if (sample) before = cpuNow();
             const auto pressed = x.click();
             if (!x.pump(kTimeoutMs, [&] { return x.damagedSinceArm(to).has_value(); })) return std::nullopt;
             return std::chrono::duration<double, std::milli>(*x.damagedSinceArm(to) - pressed).count();
@@ -522,6 +565,9 @@ std::optional<Session> longSession(Server &x, const std::string &path, int runs)
         session.ms.push_back(*ms);
         if (sample) {
             x.settle();
+            const Session::Cpu after = cpuNow();
+            session.cpu[i] = {after.program - before.program, after.server - before.server,
+                              after.manager - before.manager};
             session.memory[i] = {residentKiB(pid), peakKiB(pid)};
         }
         if (!go(kResultsTitle, kCloseX, kCloseY, kInputTitle))
@@ -619,8 +665,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < warmup + runs; ++i) {
         const bool counted = i >= warmup;
         std::optional<Run> p, b, o;
+        // Every other round the baseline goes first: a start right after
+        // another one meets the server still freeing the last client's
+        // windows and buffers, and that must not always fall on one side.
+        if (i % 2) b = runOnce(x, baseline, false);
         if (!program.empty()) p = runOnce(x, program, true);
-        b = runOnce(x, baseline, false);
+        if (i % 2 == 0) b = runOnce(x, baseline, false);
         if (!before.empty()) o = runOnce(x, before, true);
         const bool ok = (program.empty() || p) && b && (before.empty() || o);
         if (!ok) ++failures;
@@ -734,13 +784,31 @@ int main(int argc, char **argv)
                                   t.begin() + std::min<std::size_t>(to, t.size()));
             return summarise(v).median;
         };
-        std::printf("  %-12s %12s %12s %12s\n", "run", "press→paint", "VmRSS", "VmHWM");
-        for (int r : {1, 10, 100, 1000, 5000, 10000}) {
-            if (r > sessionRuns) continue;
-            const auto m = session->memory.find(r);
-            if (m == session->memory.end()) continue;
-            std::printf("  %-12d %9.2f ms %8.2f MiB %8.2f MiB\n", r, t[r - 1], kib(m->second.first), kib(m->second.second));
-        }
+        // Single sample runs, then medians over stretches of ten sample
+        // runs: single runs wander with the machine's load.
+        const auto cpuMedian = [&](int from, int to, double Session::Cpu::*who) {
+            std::vector<double> v;
+            for (const auto &[r, c] : session->cpu)
+                if (r >= from && r <= to) v.push_back(c.*who);
+            return summarise(v).median;
+        };
+        std::printf("  %-13s %12s %11s %11s  %s\n", "run", "press→paint", "VmRSS", "VmHWM",
+                    "CPU ms, press to idle: program / X server / window manager");
+        const auto sessionRow = [&](const std::string &name, int from, int to) {
+            const auto m = session->memory.find(to);
+            if (to > sessionRuns || m == session->memory.end()) return;
+            std::printf("  %-13s %9.2f ms %7.2f MiB %7.2f MiB  %6.2f / %6.2f / %6.2f\n", name.c_str(), median(from, to),
+                        kib(m->second.first), kib(m->second.second), cpuMedian(from, to, &Session::Cpu::program),
+                        cpuMedian(from, to, &Session::Cpu::server), cpuMedian(from, to, &Session::Cpu::manager));
+        };
+        sessionRow("1", 1, 1);
+        sessionRow("10", 10, 10);
+        sessionRow("6-15", 6, 15);
+        for (int k = 1000; k <= sessionRuns; k += 1000)
+            sessionRow(std::to_string(k - 9) + "-" + std::to_string(k), k - 9, k);
+        if (sessionRuns % 1000 && sessionRuns >= 20)
+            sessionRow(std::to_string(sessionRuns - 9) + "-" + std::to_string(sessionRuns), sessionRuns - 9, sessionRuns);
+        std::printf("  (VmRSS and VmHWM at the last run of each row)\n");
         const double early = median(6, 15);
         std::printf("  median of runs 6-15: %.2f ms", early);
         if (sessionRuns >= 20)

@@ -26,14 +26,15 @@ for _ in $(seq 100); do
 done
 [ -e "/tmp/.X11-unix/X$display" ] || { cat "$runtime/xvfb.log" >&2; exit 1; }
 
-export DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb
+# The bench reads the server's and the window manager's CPU time too.
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb BENCH_XVFB_PID=$xvfb_pid
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 chmod 700 "$runtime"
 
 dbus-run-session -- bash -c '
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
-    "$@"
+    BENCH_WM_PID=$wm "$@"
     status=$?
     kill $wm 2>/dev/null
     wait $wm 2>/dev/null

@@ -27,42 +27,64 @@ qsizetype wordEnd(QStringView text, qsizetype at)
     return at;
 }
 
-void wrapParagraph(QStringView paragraph, const QFontMetrics &metrics, int width, QStringList &lines,
+void wrapParagraph(QStringView paragraph, const QFontMetrics &metrics, int width, CaptionLines &lines,
                    qsizetype maxLines)
 {
+    const auto advance = [&](qsizetype from, qsizetype to) {
+        return metrics.horizontalAdvance(paragraph.sliced(from, to - from).toString());
+    };
     // Blanks before the first word stay on the first line, as they do in Qt.
     qsizetype start = 0;
     do {
-        if (lines.size() == maxLines)
+        if (lines.texts.size() == maxLines)
             return;
-        qsizetype end = wordEnd(paragraph, skipBlanks(paragraph, start));
-        for (;;) {
-            const qsizetype next = skipBlanks(paragraph, end);
-            if (next == paragraph.size())
-                break;   // only blanks are left: they end the line unseen
-            const qsizetype nextEnd = wordEnd(paragraph, next);
-            if (metrics.horizontalAdvance(paragraph.sliced(start, nextEnd - start).toString()) > width)
-                break;
-            end = nextEnd;
+        const qsizetype firstEnd = wordEnd(paragraph, skipBlanks(paragraph, start));
+        // The rest as one line, without the blanks after its last word.
+        qsizetype restEnd = paragraph.size();
+        while (restEnd > firstEnd && paragraph[restEnd - 1] == kBlank)
+            --restEnd;
+        qsizetype end = firstEnd;
+        int lineWidth = -1;
+        // Most captions fit on one line and are measured once, whole. A rest
+        // with more characters than the width has pixels cannot fit (the
+        // banner is never measured whole); word by word it gives the same.
+        if (restEnd - start <= width && (lineWidth = advance(start, restEnd)) <= width) {
+            end = restEnd;
+        } else {
+            lineWidth = -1;
+            for (;;) {
+                const qsizetype next = skipBlanks(paragraph, end);
+                if (next == paragraph.size())
+                    break;   // only blanks are left: they end the line unseen
+                const qsizetype nextEnd = wordEnd(paragraph, next);
+                const int nextWidth = advance(start, nextEnd);
+                if (nextWidth > width)
+                    break;
+                end = nextEnd;
+                lineWidth = nextWidth;
+            }
+            if (lineWidth < 0)
+                lineWidth = advance(start, end);   // one word alone
         }
-        lines << paragraph.sliced(start, end - start).toString();
+        lines.texts << paragraph.sliced(start, end - start).toString();
+        lines.widths << lineWidth;
         start = skipBlanks(paragraph, end);
     } while (start < paragraph.size());
 }
 
 } // namespace
 
-QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width,
-                         qsizetype maxLines)
+CaptionLines measureLines(const QString &text, const QFontMetrics &metrics, int width,
+                          qsizetype maxLines)
 {
-    QStringList lines;
+    CaptionLines lines;
     const QStringView all(text);
     qsizetype start = 0;
     for (;;) {
         const qsizetype end = all.indexOf(u'\n', start);
         wrapParagraph(all.sliced(start, (end < 0 ? all.size() : end) - start), metrics, width, lines,
                       maxLines);
-        if (end < 0 || lines.size() == maxLines)
+        if (end < 0 || lines.texts.size() == maxLines)
             return lines;
         start = end + 1;
     }
@@ -73,15 +95,15 @@ int linesHeight(qsizetype lines, const QFontMetrics &metrics)
     return lines > 0 ? int(lines) * metrics.lineSpacing() - metrics.leading() : 0;
 }
 
-void drawCentredLines(QPainter &painter, const QRect &area, const QStringList &lines)
+void drawCentredLines(QPainter &painter, const QRect &area, const CaptionLines &lines)
 {
     const QFontMetrics metrics = painter.fontMetrics();
     int top = area.top();
-    for (const QString &line : lines) {
+    for (qsizetype i = 0; i < lines.texts.size(); ++i) {
         if (top > area.bottom())
             break;   // cut off at the bottom edge
-        const int left = area.left() + (area.width() - metrics.horizontalAdvance(line)) / 2;
-        painter.drawText(QPoint(left, top + metrics.ascent()), line);
+        const int left = area.left() + (area.width() - lines.widths[i]) / 2;
+        painter.drawText(QPoint(left, top + metrics.ascent()), lines.texts[i]);
         top += metrics.lineSpacing();
     }
 }
@@ -108,37 +130,31 @@ CaptionLabel::CaptionLabel(const QString &name, const QString &caption, const La
     }
 }
 
-void CaptionLabel::layOut() const
+const CaptionLines &CaptionLabel::laidOut() const
 {
     const QRect area = contentsRect();
     if (m_laidWidth == area.width() && m_laidText == text())
-        return;
+        return m_lines;
     const QFontMetrics metrics = fontMetrics();
     m_laidText = text();
     m_laidWidth = area.width();
     // The lines whose tops lie inside the box are drawn; one more says
     // whether anything lies below.
     const qsizetype drawn = area.height() > 0 ? (area.height() - 1) / metrics.lineSpacing() + 1 : 0;
-    m_lines = wrapAtBlanks(m_laidText, metrics, m_laidWidth, drawn + 1);
+    m_lines = measureLines(m_laidText, metrics, m_laidWidth, drawn + 1);
     // Descenders of a last line may touch the bottom edge, as the design's
     // one-line boxes have them; a line whose letters do not reach above it
     // counts as cut off.
-    const int lastBaseline = int(m_lines.size() - 1) * metrics.lineSpacing() + metrics.ascent();
+    const int lastBaseline = int(m_lines.texts.size() - 1) * metrics.lineSpacing() + metrics.ascent();
     m_cut = lastBaseline > area.height()
-            || std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) {
-                   return metrics.horizontalAdvance(line) > m_laidWidth;
-               });
-}
-
-const QStringList &CaptionLabel::lines() const
-{
-    layOut();
+            || std::any_of(m_lines.widths.cbegin(), m_lines.widths.cend(),
+                           [&](int lineWidth) { return lineWidth > m_laidWidth; });
     return m_lines;
 }
 
 bool CaptionLabel::isCut() const
 {
-    layOut();
+    laidOut();
     return m_cut;
 }
 
@@ -157,7 +173,7 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     // Cut at the box's sides and bottom, inside its frame.
     painter.setClipRect(area);
     painter.setPen(palette().color(foregroundRole()));
-    drawCentredLines(painter, area, lines());
+    drawCentredLines(painter, area, laidOut());
 }
 
 void CaptionLabel::changeEvent(QEvent *event)

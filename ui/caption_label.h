@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QStringList>
 
 class QFontMetrics;
@@ -13,14 +14,27 @@ class QPainter;
 
 namespace ui {
 
+// A caption's lines with the advance of each, so that a paint centres them
+// without measuring them again: shaping text is the dearest part of
+// drawing a label.
+struct CaptionLines {
+    QStringList texts;
+    QList<int> widths;
+};
+
 // Breaks a caption into lines at blanks only, so that a number is never
 // split ("2,99039775127182E+19" stays whole): each line takes as many words
 // as fit in `width`, a word wider than that stands alone on its line, and
 // the blanks at a break are dropped. A line feed always breaks. With
 // `maxLines`, only the first lines are made: the same lines as the whole
 // text gives, read no further than they need.
-QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width,
-                         qsizetype maxLines = -1);
+CaptionLines measureLines(const QString &text, const QFontMetrics &metrics, int width,
+                          qsizetype maxLines = -1);
+inline QStringList wrapAtBlanks(const QString &text, const QFontMetrics &metrics, int width,
+                                qsizetype maxLines = -1)
+{
+    return measureLines(text, metrics, width, maxLines).texts;
+}
 
 // Height of n lines as Qt lays them out: line spacing between, no leading
 // after the last.
@@ -28,7 +42,7 @@ int linesHeight(qsizetype lines, const QFontMetrics &metrics);
 
 // Draws lines from the top of `area`, each centred on it: a line wider than
 // the area overflows equally on both sides (the caller clips).
-void drawCentredLines(QPainter &painter, const QRect &area, const QStringList &lines);
+void drawCentredLines(QPainter &painter, const QRect &area, const CaptionLines &lines);
 
 struct LabelLook {
     QColor back;
@@ -50,7 +64,7 @@ public:
     // laid out: the banner grows without limit), and whether any of the
     // caption is cut off: a line wider than the box, or a line below its
     // bottom edge.
-    const QStringList &lines() const;
+    const QStringList &lines() const { return laidOut().texts; }
     bool isCut() const;
 
     bool hasHeightForWidth() const override { return true; }
@@ -62,11 +76,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void layOut() const;
+    const CaptionLines &laidOut() const;
 
     bool m_tipWhenCut;
     // Laid out again only when the caption, the width or the font changes.
-    mutable QStringList m_lines;
+    mutable CaptionLines m_lines;
     mutable QString m_laidText;
     mutable int m_laidWidth = -1;
     mutable bool m_cut = false;

@@ -60,8 +60,8 @@ QRect GraphicButton::captionRect() const
     m_measuredSize = size();
     m_measuredText = text();
     const QRect content = rect().adjusted(kInset, kInset, -kInset, -kInset);
-    m_captionLines = wrapAtBlanks(text(), fontMetrics(), content.width());
-    const int height = linesHeight(m_captionLines.size(), fontMetrics());
+    m_captionLines = measureLines(text(), fontMetrics(), content.width());
+    const int height = linesHeight(m_captionLines.texts.size(), fontMetrics());
     if (m_picture.isNull()) {
         m_captionRect = QRect(content.left(), 0, content.width(), height);
         m_captionRect.moveTop(content.top() + (content.height() - height) / 2);

@@ -4,6 +4,8 @@
 // presses it only while it has the focus.
 #pragma once
 
+#include "ui/caption_label.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,7 +31,7 @@ public:
     const QStringList &captionLines() const
     {
         captionRect();
-        return m_captionLines;
+        return m_captionLines.texts;
     }
 
 protected:
@@ -43,7 +45,7 @@ private:
     // Measuring a wrapped caption is the dearest part of a paint, so the
     // result is kept until the text, the size or the font changes.
     mutable QRect m_captionRect;
-    mutable QStringList m_captionLines;
+    mutable CaptionLines m_captionLines;
     mutable QString m_measuredText;
     mutable QSize m_measuredSize;
 };

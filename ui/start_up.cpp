@@ -25,7 +25,10 @@ void prepareFonts()
 
 StartUpWork::StartUpWork()
     : m_picture([this] { m_chart = QImage(QStringLiteral(":/exhauster_chart.jpg")); }),
-      m_fonts(prepareFonts)
+      m_fonts([this] {
+          prepareFonts();
+          m_fontsMade.set_value();
+      })
 {
 }
 
@@ -46,8 +49,8 @@ QImage StartUpWork::takeChart()
 
 void StartUpWork::waitForFonts()
 {
-    if (m_fonts.joinable())
-        m_fonts.join();
+    if (m_fontsReady.valid())
+        m_fontsReady.get();
 }
 
 } // namespace ui

@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <future>
 #include <thread>
 
 namespace ui {
@@ -23,11 +24,15 @@ public:
 
     // The decoded exhauster chart; waits for it. Once only.
     QImage takeChart();
-    // Returns once the fonts are ready.
+    // Returns once the fonts are ready. The font thread may still be ending:
+    // dropping its own font caches takes milliseconds that the first paint
+    // need not wait for.
     void waitForFonts();
 
 private:
     QImage m_chart;
+    std::promise<void> m_fontsMade;
+    std::future<void> m_fontsReady = m_fontsMade.get_future();
     std::thread m_picture;
     std::thread m_fonts;
 };
