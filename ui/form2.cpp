@@ -51,10 +51,11 @@ Form2::Form2()
              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/logo.png"))));
+    setWindowIcon(QIcon(QPixmap::fromImage(ownPicture(QStringLiteral(":/logo.png"), "png"))));
 
     auto *picture = new PictureBox(QStringLiteral("Picture1"), colour::white,
-                                   QPixmap(QStringLiteral(":/installation_plan.jpg")), this);
+                                   QPixmap::fromImage(ownPicture(QStringLiteral(":/installation_plan.jpg"), "jpeg")),
+                                   this);
     m_line1 = picture->addLine(QString::fromLatin1(kLine1.name), twips(kLine1), colour::red,
                                kStartWidth);
     m_line2 = picture->addLine(QString::fromLatin1(kLine2.name), twips(kLine2), colour::green,

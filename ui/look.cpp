@@ -1,5 +1,6 @@
 #include "ui/look.h"
 
+#include <QImageReader>
 #include <QWidget>
 
 namespace ui {
@@ -78,6 +79,13 @@ QFont sansFont(qreal points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QImage ownPicture(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace ui

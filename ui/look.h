@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 #include <QRect>
 
@@ -87,5 +88,11 @@ inline const QColor blue{0, 0, 255};
 inline const QColor white{255, 255, 255};
 inline const QColor black{0, 0, 0};
 } // namespace colour
+
+// One of the program's own pictures, read in the format it is known to
+// have ("png", "jpeg"). Left to guess, Qt loads every image plug-in on the
+// system to ask each whether it reads the file: milliseconds on the press
+// that first opens a screen with a PNG, and libraries kept for good.
+QImage ownPicture(const QString &path, const char *format);
 
 } // namespace ui

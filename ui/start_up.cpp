@@ -24,7 +24,7 @@ void prepareFonts()
 } // namespace
 
 StartUpWork::StartUpWork()
-    : m_picture([this] { m_chart = QImage(QStringLiteral(":/exhauster_chart.jpg")); }),
+    : m_picture([this] { m_chart = ownPicture(QStringLiteral(":/exhauster_chart.jpg"), "jpeg"); }),
       m_fonts([this] {
           prepareFonts();
           m_fontsMade.set_value();
