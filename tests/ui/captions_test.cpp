@@ -83,6 +83,13 @@ void CaptionsTest::wrapsAtBlanksOnly_data()
     QTest::newRow("trailing blanks unseen") << u"потока "_qs << u"потока"_qs << QStringList{u"потока"_qs};
     QTest::newRow("line feed") << u"L31\nL32"_qs << u"L31 L32 L33"_qs << QStringList{u"L31"_qs, u"L32"_qs};
     QTest::newRow("empty") << QString() << u"x"_qs << QStringList{QString()};
+    QTest::newRow("only blanks") << u"   "_qs << u"x"_qs << QStringList{u"   "_qs};
+    QTest::newRow("three lines, the rest never fitting whole")
+        << u"Сумма для основной магистрали"_qs << u"Сумма для"_qs
+        << QStringList{u"Сумма для"_qs, u"основной"_qs, u"магистрали"_qs};
+    QTest::newRow("second line fits whole") << u"Участок 4(конфузор) Re = 22000"_qs
+                                            << u"Участок 4(конфузор)"_qs
+                                            << QStringList{u"Участок 4(конфузор)"_qs, u"Re = 22000"_qs};
 }
 
 void CaptionsTest::wrapsAtBlanksOnly()
@@ -91,7 +98,12 @@ void CaptionsTest::wrapsAtBlanksOnly()
     QFETCH(QString, widthOf);
     QFETCH(QStringList, lines);
     const QFontMetrics metrics(ui::serifFont(15.75, false));
-    QCOMPARE(ui::wrapAtBlanks(text, metrics, metrics.horizontalAdvance(widthOf)), lines);
+    const ui::CaptionLines measured = ui::measureLines(text, metrics, metrics.horizontalAdvance(widthOf));
+    QCOMPARE(measured.texts, lines);
+    // The paint centres each line by the width kept with it.
+    QCOMPARE(measured.widths.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(measured.widths[i], metrics.horizontalAdvance(lines[i]));
 }
 
 void CaptionsTest::longValuesOnEveryLabel()
