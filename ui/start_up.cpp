@@ -27,7 +27,7 @@ StartUpWork::StartUpWork()
     : m_picture([this] { m_chart = ownPicture(QStringLiteral(":/exhauster_chart.jpg"), "jpeg"); }),
       m_fonts([this] {
           prepareFonts();
-          m_fontsMade.set_value();
+          m_fontsReady.count_down();
       })
 {
 }
@@ -49,8 +49,7 @@ QImage StartUpWork::takeChart()
 
 void StartUpWork::waitForFonts()
 {
-    if (m_fontsReady.valid())
-        m_fontsReady.get();
+    m_fontsReady.wait();
 }
 
 } // namespace ui

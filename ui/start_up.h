@@ -10,7 +10,7 @@
 
 #include <QImage>
 
-#include <future>
+#include <latch>
 #include <thread>
 
 namespace ui {
@@ -31,8 +31,7 @@ public:
 
 private:
     QImage m_chart;
-    std::promise<void> m_fontsMade;
-    std::future<void> m_fontsReady = m_fontsMade.get_future();
+    std::latch m_fontsReady{1};
     std::thread m_picture;
     std::thread m_fonts;
 };
