@@ -804,8 +804,11 @@ int main(int argc, char **argv)
         sessionRow("1", 1, 1);
         sessionRow("10", 10, 10);
         sessionRow("6-15", 6, 15);
-        for (int k = 1000; k <= sessionRuns; k += 1000)
+        for (int k = 1000; k <= sessionRuns; k += 1000) {
+            if (k == 1000 || k % 5000 == 0)
+                sessionRow(std::to_string(k), k, k);
             sessionRow(std::to_string(k - 9) + "-" + std::to_string(k), k - 9, k);
+        }
         if (sessionRuns % 1000 && sessionRuns >= 20)
             sessionRow(std::to_string(sessionRuns - 9) + "-" + std::to_string(sessionRuns), sessionRuns - 9, sessionRuns);
         std::printf("  (VmRSS and VmHWM at the last run of each row)\n");
