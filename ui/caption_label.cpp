@@ -44,14 +44,17 @@ void wrapParagraph(QStringView paragraph, const QFontMetrics &metrics, int width
         while (restEnd > firstEnd && paragraph[restEnd - 1] == kBlank)
             --restEnd;
         qsizetype end = firstEnd;
-        int lineWidth = -1;
+        int lineWidth = -1;   // not measured yet
         // Most captions fit on one line and are measured once, whole. A rest
         // with more characters than the width has pixels cannot fit (the
         // banner is never measured whole); word by word it gives the same.
-        if (restEnd - start <= width && (lineWidth = advance(start, restEnd)) <= width) {
-            end = restEnd;
-        } else {
-            lineWidth = -1;
+        if (restEnd - start <= width) {
+            if (const int whole = advance(start, restEnd); whole <= width) {
+                end = restEnd;
+                lineWidth = whole;
+            }
+        }
+        if (lineWidth < 0) {
             for (;;) {
                 const qsizetype next = skipBlanks(paragraph, end);
                 if (next == paragraph.size())

@@ -171,7 +171,7 @@ Form1::Form1()
     : Screen(QStringLiteral("Form1"), QStringLiteral("РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ"),
              colour::lightGreen, QSize(twipsToPixels(11880), twipsToPixels(8985)))
 {
-    const QPixmap logo = QPixmap::fromImage(ownPicture(QStringLiteral(":/logo.png"), "png"));
+    const QPixmap logo = ownPixmap(QStringLiteral(":/logo.png"), "png");
     setWindowIcon(QIcon(logo));
 
     const LabelLook topCaption{colour::lightYellow, colour::red, serifFont(12, true), true};
@@ -203,7 +203,7 @@ Form1::Form1()
         addField(this, c, sansFont(13.5, false));
 
     new PictureBox(QStringLiteral("Picture1"), colour::lightGreen,
-                   QPixmap::fromImage(ownPicture(QStringLiteral(":/separator.png"), "png")), this);
+                   ownPixmap(QStringLiteral(":/separator.png"), "png"), this);
 
     new GraphicButton(QStringLiteral("Command3"), QStringLiteral("Основная схема"),
                       colour::lightCyan, serifFont(18, true), this, logo);

@@ -51,11 +51,10 @@ Form2::Form2()
              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowIcon(QIcon(QPixmap::fromImage(ownPicture(QStringLiteral(":/logo.png"), "png"))));
+    setWindowIcon(QIcon(ownPixmap(QStringLiteral(":/logo.png"), "png")));
 
     auto *picture = new PictureBox(QStringLiteral("Picture1"), colour::white,
-                                   QPixmap::fromImage(ownPicture(QStringLiteral(":/installation_plan.jpg"), "jpeg")),
-                                   this);
+                                   ownPixmap(QStringLiteral(":/installation_plan.jpg"), "jpeg"), this);
     m_line1 = picture->addLine(QString::fromLatin1(kLine1.name), twips(kLine1), colour::red,
                                kStartWidth);
     m_line2 = picture->addLine(QString::fromLatin1(kLine2.name), twips(kLine2), colour::green,

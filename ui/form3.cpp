@@ -135,7 +135,7 @@ Form3::Form3(StartUpWork *prepared)
 
     new PictureBox(QStringLiteral("Picture1"), colour::lightGreen,
                    prepared ? QPixmap::fromImage(prepared->takeChart())
-                            : QPixmap::fromImage(ownPicture(QStringLiteral(":/exhauster_chart.jpg"), "jpeg")),
+                            : ownPixmap(QStringLiteral(":/exhauster_chart.jpg"), "jpeg"),
                    this);
     auto *close = new GraphicButton(QStringLiteral("Command1"), QStringLiteral("Закрыть"),
                                     colour::red, serifFont(18, true, true), this);

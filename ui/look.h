@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QPalette>
 #include <QRect>
 
@@ -94,5 +95,9 @@ inline const QColor black{0, 0, 0};
 // system to ask each whether it reads the file: milliseconds on the press
 // that first opens a screen with a PNG, and libraries kept for good.
 QImage ownPicture(const QString &path, const char *format);
+inline QPixmap ownPixmap(const QString &path, const char *format)
+{
+    return QPixmap::fromImage(ownPicture(path, format));
+}
 
 } // namespace ui
