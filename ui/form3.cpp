@@ -115,9 +115,12 @@ Form3::Form3(StartUpWork *prepared)
     // No window icon of its own.
 
     // Making the native window is a good part of showing it; done first,
-    // it gives the chart's thread time to finish before the picture is built.
-    if (prepared)
+    // it gives the chart's thread time to finish before the picture is built,
+    // and the buffer of the first paint can be paged in meanwhile.
+    if (prepared) {
         create();
+        beginPageIn();
+    }
     const LabelLook header{colour::yellow, colour::red, serifFont(kLabelPoints, true, true), true};
     const LabelLook rowTitle{colour::cyan, colour::blue, serifFont(kLabelPoints, false), false};
     const LabelLook valueSlot{colour::lightCyan, colour::blue, serifFont(kLabelPoints, false), false};
@@ -149,6 +152,18 @@ Form3::Form3(StartUpWork *prepared)
     // middle of the screen; before the first show there is no frame to count.
     centreOnScreen();
     close->setFocus();
+    endPageIn();
+}
+
+void Form3::prepareFirstPaint()
+{
+    if (!m_prepared)
+        return;
+    m_prepared->waitForFonts();
+    m_prepared = nullptr;
+    for (const CaptionLabel *label : findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly))
+        label->lines();
+    control<GraphicButton>("Command1")->captionLines();
 }
 
 void Form3::paintEvent(QPaintEvent *event)

@@ -11,9 +11,16 @@ class StartUpWork;
 class Form3 : public Screen {
     Q_OBJECT
 public:
-    // With start-up work, the chart comes decoded from it and the first
-    // paint waits for its fonts; without, the chart is decoded here.
+    // With start-up work, the chart comes decoded from it, the buffer of the
+    // first paint is paged in while the screen is built and the first paint
+    // waits for the font database; without, the chart is decoded here.
     explicit Form3(StartUpWork *prepared = nullptr);
+
+    // Lays out every caption once the font database is filled, while the
+    // window manager frames the window just shown. Qt keeps font engines per
+    // thread, so those of the user-interface thread are loaded now, not in
+    // the first paint.
+    void prepareFirstPaint();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,7 +3,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImage>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -22,40 +22,58 @@ Screen::Screen(const QString &name, const QString &title, const QColor &back, QS
     resize(clientSize);
 }
 
+Screen::~Screen()
+{
+    endPageIn();
+}
+
 void Screen::open()
 {
     if (m_shownBefore) {
         show();
     } else {
-        m_shownBefore = true;
         showMaximized();
+        m_shownBefore = true;
     }
     activateWindow();
 }
 
-void Screen::pageInBackingStore()
+void Screen::beginPageIn()
 {
     // The first paint of a maximized window fills megabytes of freshly
     // allocated shared memory, and taking those pages from the system is a
-    // large part of its time. While the window manager frames and maps the
-    // window, the buffer is made the size of the work area (the maximized
-    // window is no larger, so it is kept), or of the window itself where its
-    // size is fixed, and filled with the back colour. Nothing reaches the
-    // screen until the real paint, which covers it all.
+    // large part of its time. The buffer is made the size of the work area
+    // (the maximized window is no larger, so it is kept), or of the window
+    // itself where its size is fixed, and filled with the back colour, which
+    // the real paint covers in full. It is made before the window is mapped:
+    // making it costs the X server milliseconds, and while the window manager
+    // frames the window it waits on every answer from the server.
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return;
     QBackingStore *store = backingStore();
     const QScreen *where = screen();
-    if (!store || !where)
+    if (!store || !where || m_pageIn.joinable())
         return;
     const QRect area(QPoint(), where->availableGeometry().size().boundedTo(maximumSize()));
     store->resize(area.size());
     store->beginPaint(area);
-    if (QPaintDevice *device = store->paintDevice()) {
-        QPainter painter(device);
-        painter.fillRect(area, palette().window());
+    QPaintDevice *device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) {
+        store->endPaint();
+        return;
     }
-    store->endPaint();
+    // Only the filler touches the buffer until endPageIn().
+    m_pageIn = std::thread([image = static_cast<QImage *>(device), back = palette().color(QPalette::Window)] {
+        image->fill(back);
+    });
+}
+
+void Screen::endPageIn()
+{
+    if (!m_pageIn.joinable())
+        return;
+    m_pageIn.join();
+    backingStore()->endPaint();
 }
 
 void Screen::closeEvent(QCloseEvent *event)
@@ -76,8 +94,9 @@ void Screen::resizeEvent(QResizeEvent *event)
     // and shows the store's old pixels for the rest (a banner cut at the
     // restored width, a column of a warning hidden meanwhile). Kept at the
     // window's size, the store makes the return a change of size, on which
-    // Qt paints the whole window anew.
-    if (!isVisible()) {
+    // Qt paints the whole window anew. A window never shown has no old
+    // pixels, and its buffer may be paged in already.
+    if (!isVisible() && m_shownBefore) {
         if (QBackingStore *store = backingStore())
             store->resize(event->size());
     }

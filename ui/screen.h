@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <thread>
+
 namespace ui {
 
 class Screen : public QWidget {
@@ -12,13 +14,16 @@ class Screen : public QWidget {
 public:
     Screen(const QString &name, const QString &title, const QColor &back, QSize clientSize,
            Qt::WindowFlags flags = Qt::Window);
+    ~Screen() override;
 
     // Maximized the first time; afterwards the window state is the user's.
     void open();
-    // Pages in the buffer of the first paint while the window manager maps
-    // the window just opened. At start nothing else waits meanwhile; on a
-    // press it only delays the map, so the flow does it at start alone.
-    void pageInBackingStore();
+    // Pages in the buffer of the first paint on a thread of its own, from
+    // the moment the native window exists until endPageIn(), which must come
+    // before the window is shown. At start the controls are built meanwhile;
+    // on a press nothing would wait meanwhile, so only the start does it.
+    void beginPageIn();
+    void endPageIn();
 
     template <class T> T *control(const char *name) const
     {
@@ -37,6 +42,7 @@ protected:
 
 private:
     bool m_shownBefore = false;
+    std::thread m_pageIn;
 };
 
 } // namespace ui

@@ -96,9 +96,10 @@ ScreenFlow::~ScreenFlow() = default;
 
 void ScreenFlow::start(StartUpWork *prepared)
 {
-    Screen *results = bringIntoBeing(calc::Screen::Form3, prepared);
-    results->open();
-    results->pageInBackingStore();
+    bringIntoBeing(calc::Screen::Form3, prepared);
+    m_form3->open();
+    // While the window manager frames the window.
+    m_form3->prepareFirstPaint();
 }
 
 Screen *ScreenFlow::screen(calc::Screen which) const

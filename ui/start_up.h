@@ -1,8 +1,8 @@
 // What the results screen needs for its first paint that touches no widget
-// and no screen state: the exhauster chart decoded, and fontconfig, Qt's font
-// database and the screen's three serif fonts made ready. Each runs on a
-// thread of its own while the user-interface thread builds the screen and
-// the window manager maps it; each is waited for before its result is used.
+// and no screen state: the exhauster chart decoded, and fontconfig and Qt's
+// font database made ready. Each runs on a thread of its own while the
+// user-interface thread builds the screen; each is waited for before its
+// result is used.
 //
 // Start it only once QApplication exists: Qt loads its plug-ins in that
 // constructor, and image decoding or font lookup racing that load crashes.
@@ -24,9 +24,8 @@ public:
 
     // The decoded exhauster chart; waits for it. Once only.
     QImage takeChart();
-    // Returns once the fonts are ready. The font thread may still be ending:
-    // dropping its own font caches takes milliseconds that the first paint
-    // need not wait for.
+    // Returns once the font database is filled. The font thread may still
+    // be ending, which the first paint need not wait for.
     void waitForFonts();
 
 private:
