@@ -166,17 +166,6 @@ void Form3::prepareFirstPaint()
     control<GraphicButton>("Command1")->captionLines();
 }
 
-void Form3::paintEvent(QPaintEvent *event)
-{
-    // The window paints before its labels: the first time, the fonts they
-    // need must be ready.
-    if (m_prepared) {
-        m_prepared->waitForFonts();
-        m_prepared = nullptr;
-    }
-    Screen::paintEvent(event);
-}
-
 void Form3::centreOnScreen()
 {
     if (const QScreen *where = screen()) {

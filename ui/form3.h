@@ -11,19 +11,18 @@ class StartUpWork;
 class Form3 : public Screen {
     Q_OBJECT
 public:
-    // With start-up work, the chart comes decoded from it, the buffer of the
-    // first paint is paged in while the screen is built and the first paint
-    // waits for the font database; without, the chart is decoded here.
+    // With start-up work, the chart comes decoded from it and the buffer of
+    // the first paint is paged in while the screen is built; without, the
+    // chart is decoded here.
     explicit Form3(StartUpWork *prepared = nullptr);
 
-    // Lays out every caption once the font database is filled, while the
-    // window manager frames the window just shown. Qt keeps font engines per
-    // thread, so those of the user-interface thread are loaded now, not in
-    // the first paint.
+    // With start-up work, waits for the font database and lays out every
+    // caption, while the window manager frames the window just shown and
+    // before the first paint. Qt keeps font engines per thread, so those of
+    // the user-interface thread are loaded now, not in the paint.
     void prepareFirstPaint();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -13,7 +13,6 @@ StartUpWork::StartUpWork()
           // threads share. The fonts themselves are left to the
           // user-interface thread: Qt keeps font engines per thread.
           QFontDatabase::families();
-          m_fontsReady.count_down();
       })
 {
 }
@@ -35,7 +34,8 @@ QImage StartUpWork::takeChart()
 
 void StartUpWork::waitForFonts()
 {
-    m_fontsReady.wait();
+    if (m_fonts.joinable())
+        m_fonts.join();
 }
 
 } // namespace ui

@@ -10,7 +10,6 @@
 
 #include <QImage>
 
-#include <latch>
 #include <thread>
 
 namespace ui {
@@ -24,13 +23,11 @@ public:
 
     // The decoded exhauster chart; waits for it. Once only.
     QImage takeChart();
-    // Returns once the font database is filled. The font thread may still
-    // be ending, which the first paint need not wait for.
+    // Returns once the font database is filled.
     void waitForFonts();
 
 private:
     QImage m_chart;
-    std::latch m_fontsReady{1};
     std::thread m_picture;
     std::thread m_fonts;
 };
