@@ -161,6 +161,7 @@ void Form3::prepareFirstPaint()
         return;
     m_prepared->waitForFonts();
     m_prepared = nullptr;
+    settleSerifFamily(this);
     for (const CaptionLabel *label : findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly))
         label->lines();
     control<GraphicButton>("Command1")->captionLines();

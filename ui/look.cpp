@@ -1,5 +1,6 @@
 #include "ui/look.h"
 
+#include <QFontInfo>
 #include <QImageReader>
 #include <QWidget>
 
@@ -63,14 +64,38 @@ void setClassicEdges(QPalette &palette)
     palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
 }
 
+namespace {
+
+QString settledSerifFamily;   // empty until settled
+
+} // namespace
+
 QFont serifFont(qreal points, bool bold, bool italic, bool underline)
 {
-    QFont font(QString::fromLatin1(kSerifFamily));
+    QFont font(settledSerifFamily.isEmpty() ? QString::fromLatin1(kSerifFamily)
+                                            : settledSerifFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+void settleSerifFamily(QWidget *screen)
+{
+    const QString asked = QString::fromLatin1(kSerifFamily);
+    for (QWidget *control : screen->findChildren<QWidget *>()) {
+        QFont font = control->font();
+        if (font.family() != asked)
+            continue;
+        // Asked with a font the screen draws, whose engine its text needs anyway.
+        if (settledSerifFamily.isEmpty())
+            settledSerifFamily = QFontInfo(font).family();
+        if (settledSerifFamily.isEmpty() || settledSerifFamily == asked)
+            return;   // no font at all, or Times New Roman itself
+        font.setFamily(settledSerifFamily);
+        control->setFont(font);
+    }
 }
 
 QFont sansFont(qreal points, bool bold)

@@ -63,8 +63,19 @@ struct Spoken {
 void applySpoken(QWidget *screen, std::span<const Spoken> spoken);
 
 // "Times New Roman" resolves through fontconfig to Liberation Serif, which
-// has the same metrics and Cyrillic.
+// has the same metrics and Cyrillic. Once settleSerifFamily() has run, the
+// font names the family it settled on.
 QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = false);
+
+// Where Times New Roman is missing, Qt finds its stand-in by sorting every
+// installed font against it, and does so again for each style and script
+// that a caption asks for: a few milliseconds of the first paint. This asks
+// once which family the desktop draws for it (Times New Roman itself where
+// it is installed) and names that family in the serif fonts of the screen's
+// controls and of every serif font made afterwards; what is drawn stays the
+// same. Call it once the font database is filled, before the screen's text
+// is laid out.
+void settleSerifFamily(QWidget *screen);
 
 // "MS Sans Serif" is a Windows bitmap font that Linux does not have; its
 // stand-in is Liberation Sans (Arial metrics, Cyrillic, from the same

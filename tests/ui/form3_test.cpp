@@ -3,6 +3,7 @@
 #include "screen_test_kit.h"
 
 #include "ui/form3.h"
+#include "ui/look.h"
 #include "ui/picture_box.h"
 
 #include <QAccessible>
@@ -26,6 +27,7 @@ private slots:
     void focusRing();
     void looks_data();
     void looks();
+    void settledSerifFamilyDrawsTheSame();
 
 private:
     ui::Form3 *form() const { return m_flow->form3(); }
@@ -171,6 +173,24 @@ void Form3Test::looks()
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(l->frameWidth() > 0, framed);
+}
+
+void Form3Test::settledSerifFamilyDrawsTheSame()
+{
+    // At start the program names the serif stand-in directly. Every control
+    // must still resolve to the family it did, and the screen look the same.
+    QHash<const QWidget *, QString> families;
+    for (const QWidget *w : form()->findChildren<QWidget *>())
+        families.insert(w, QFontInfo(w->font()).family());
+    const QImage before = form()->grab().toImage();
+
+    ui::settleSerifFamily(form());
+
+    for (auto it = families.cbegin(); it != families.cend(); ++it)
+        QCOMPARE(QFontInfo(it.key()->font()).family(), it.value());
+    QCOMPARE(form()->grab().toImage(), before);
+    const QFont made = ui::serifFont(18, true);
+    QCOMPARE(made.family(), QFontInfo(made).family());   // named as found, nothing left to look up
 }
 
 QTEST_MAIN(Form3Test)
