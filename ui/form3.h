@@ -16,10 +16,11 @@ public:
     // chart is decoded here.
     explicit Form3(StartUpWork *prepared = nullptr);
 
-    // With start-up work, waits for the font database and lays out every
-    // caption, while the window manager frames the window just shown and
-    // before the first paint. Qt keeps font engines per thread, so those of
-    // the user-interface thread are loaded now, not in the paint.
+    // With start-up work, waits for the font database, names the serif
+    // stand-in in the screen's fonts and lays out every caption, while the
+    // window manager frames the window just shown and before the first
+    // paint. Qt keeps font engines per thread, so those of the
+    // user-interface thread are loaded now, not in the paint.
     void prepareFirstPaint();
 
 protected:
