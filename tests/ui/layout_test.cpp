@@ -285,6 +285,8 @@ private slots:
     void longTextRunsToTheEdge();
     void picturesAtTheirOwnSize_data();
     void picturesAtTheirOwnSize();
+    void windows_data();
+    void windows();
 
 private:
     // The control of the screen, the screen brought up the way a user gets there.
@@ -327,6 +329,18 @@ void LayoutTest::everyControlAsDesigned()
     QCOMPARE(w->parentWidget(), screenNamed(*m_flow, screen));
     QCOMPARE(w->geometry(), place);
 
+    if (l->family) {
+        const QFont font = w->font();
+        const QFontInfo resolved(font);
+        QCOMPARE(resolved.family(), QString::fromLatin1(l->family));
+        QCOMPARE(font.pointSizeF(), l->points);
+        QCOMPARE(resolved.pointSizeF(), l->points);
+        QCOMPARE(resolved.bold(), l->bold);
+        QCOMPARE(resolved.italic(), l->italic);
+        QCOMPARE(resolved.underline(), l->underline);
+        // Cyrillic captions in the font itself, not from a fallback.
+        QVERIFY(QFontMetrics(font).inFontUcs4(U'Ж'));
+    }
     switch (l->kind) {
     case Kind::Label: {
         auto *label = qobject_cast<QLabel *>(w);
@@ -368,18 +382,6 @@ void LayoutTest::everyControlAsDesigned()
     }
     }
 
-    if (l->family) {
-        const QFont font = w->font();
-        const QFontInfo resolved(font);
-        QCOMPARE(resolved.family(), QString::fromLatin1(l->family));
-        QCOMPARE(font.pointSizeF(), l->points);
-        QCOMPARE(resolved.pointSizeF(), l->points);
-        QCOMPARE(resolved.bold(), l->bold);
-        QCOMPARE(resolved.italic(), l->italic);
-        QCOMPARE(resolved.underline(), l->underline);
-        // Cyrillic captions in the font itself, not from a fallback.
-        QVERIFY(QFontMetrics(font).inFontUcs4(U'Ж'));
-    }
     // Shown with its screen, except the warning, hidden until a run shows it.
     QCOMPARE(w->isVisibleTo(w->parentWidget()), !(screen == u"Form1" && name == u"Label29"));
 }
@@ -603,6 +605,42 @@ void LayoutTest::picturesAtTheirOwnSize()
     QCOMPARE(count(image, right, back), right.width() * right.height());
     QCOMPARE(count(image, below, back), std::max(0, below.width() * below.height()));
     QVERIFY(right.width() > 0);
+}
+
+void LayoutTest::windows_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QPoint>("free");   // a pixel that no control covers
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QSize>("restored");   // client area, pixels
+    QTest::newRow("input") << "Form1" << "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ" << kLightGreen
+                           << QPoint(10, 60) << true << QSize(pixels(11880), pixels(8985));
+    QTest::newRow("results") << "Form3" << "РЕЗУЛЬТАТЫ РАСЧЕТА" << kLightGreen << QPoint(3, 40)
+                             << false << QSize(pixels(11880), pixels(8595));
+    QTest::newRow("scheme") << "Form2" << "Основная схема" << kWhite << QPoint(10, 10) << true
+                            << QSize(pixels(13125), pixels(10440));
+}
+
+void LayoutTest::windows()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, title);
+    QFETCH(QColor, back);
+    QFETCH(QPoint, free);
+    QFETCH(bool, icon);
+    QFETCH(QSize, restored);
+    QVERIFY(run(*m_flow, stepsTo(screen)));
+    QWidget *form = screenNamed(*m_flow, screen);
+    QCOMPARE(visibleScreens(*m_flow), QStringList{screen});
+    QCOMPARE(form->windowTitle(), title);
+    QVERIFY(form->windowState() & Qt::WindowMaximized);
+    QCOMPARE(form->testAttribute(Qt::WA_SetWindowIcon), icon);
+    const QImage image = rendering(form);
+    QCOMPARE(describe(at(image, free.x(), free.y())), describe(back));
+    form->showNormal();
+    QTRY_COMPARE(form->size(), restored);
 }
 
 QTEST_MAIN(LayoutTest)
