@@ -415,6 +415,42 @@ void LayoutTest::labelColoursAndFrames()
              qPrintable(describe(at(image, wide / 2, high - 3))));
     QVERIFY(count(image, image.rect(), l->text) > 3);
 
+    // The caption from the top edge down, centred across the box: where it
+    // fits on one line, its ink lies where the font puts it on a line at the
+    // top, in the middle.
+    // Blanks at the end of a line take no room in it (the banner ends in one).
+    QString text = static_cast<QLabel *>(w)->text();
+    while (text.endsWith(u' '))
+        text.chop(1);
+    const QFontMetrics metrics(w->font());
+    const int frame = l->frame == Frame::ThinSunken ? 1 : 0;
+    auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+               + std::abs(a.blue() - b.blue());
+    };
+    QRect ink;
+    for (int y = frame; y < high - frame; ++y)
+        for (int x = frame; x < wide - frame; ++x)
+            if (const QColor c = at(image, x, y); distance(c, l->text) < distance(c, l->back))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(ink.isValid());
+    if (metrics.horizontalAdvance(text) < wide - 2 * frame) {
+        const QRect tight = metrics.tightBoundingRect(text);
+        const int start = (wide - metrics.horizontalAdvance(text)) / 2;
+        const int baseline = frame + metrics.ascent();
+        const QString found = QStringLiteral("caption ink at %1,%2 to %3,%4, not %5,%6 to %7,%8")
+                                  .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                                  .arg(start + tight.left()).arg(baseline + tight.top())
+                                  .arg(start + tight.right()).arg(baseline + tight.bottom());
+        QVERIFY2(qAbs(ink.left() - (start + tight.left())) <= 1, qPrintable(found));
+        QVERIFY2(ink.right() <= start + tight.right() + 1 && ink.right() >= start + tight.right() - 3,
+                 qPrintable(found));
+        QVERIFY2(qAbs(ink.top() - (baseline + tight.top())) <= 1, qPrintable(found));
+    } else {
+        QVERIFY2(ink.top() <= frame + metrics.ascent() - metrics.capHeight() + 1,
+                 qPrintable(QStringLiteral("caption from row %1").arg(ink.top())));
+    }
+
     // Edges: the frame where there is one, else the back colour to the border.
     const QList<QColor> left = line(image, {0, 1}, {0, 1}, high - 2);
     const QList<QColor> top = line(image, {1, 0}, {1, 0}, wide - 2);
@@ -437,8 +473,7 @@ void LayoutTest::labelColoursAndFrames()
             QCOMPARE(describe(at(image, corner.x(), corner.y())), describe(l->back));
         // A caption wider than its box is cut at both sides; any other
         // leaves the sides in the back colour.
-        const QString text = static_cast<QLabel *>(w)->text();
-        if (QFontMetrics(w->font()).horizontalAdvance(text) < wide) {
+        if (metrics.horizontalAdvance(text) < wide) {
             QCOMPARE(describe(uniform(left)), describe(l->back));
             QCOMPARE(describe(uniform(right)), describe(l->back));
         }
