@@ -8,6 +8,7 @@
 #include "ui/form3.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QTest>
 
@@ -30,6 +31,14 @@ int offCentre(QWidget *w)
 {
     const QPoint off = w->frameGeometry().center() - w->screen()->availableGeometry().center();
     return std::max(std::abs(off.x()), std::abs(off.y()));
+}
+
+// For a person to look at: the whole desktop, where the run asks for it.
+void keep(const char *name)
+{
+    const QString dir = qEnvironmentVariable("GAZ_SHOTS_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        rootShot().save(dir + u'/' + QLatin1StringView(name) + u".png"_qs);
 }
 
 // Long enough for a window manager to have answered a move the program
@@ -66,6 +75,7 @@ void WindowTest::resultsWindowCentresOnceThenStays()
     QTRY_VERIFY2(offCentre(results) <= 1, qPrintable(where(results)));
     letTheDesktopSettle();
     QVERIFY2(offCentre(results) <= 1, qPrintable(where(results)));
+    keep("restored");
 
     // The user drags it to the upper left.
     const QPoint put(60, 40);
@@ -101,6 +111,7 @@ void WindowTest::resultsWindowCentresOnceThenStays()
     letTheDesktopSettle();
     QVERIFY2(results->frameGeometry().topLeft() == put, qPrintable(where(results)));
     QCOMPARE(results->size(), kRestored);
+    keep("back_where_put");
 
     // Maximized and restored once more: centred again.
     results->showMaximized();
