@@ -116,6 +116,33 @@ bool solidLineNearTheEdges(const QImage &image)
 
 bool isBlack(const QColor &c) { return c == kBlack; }
 
+// The outermost ring of the button: one colour at the top and left, another
+// at the bottom and right.
+void compareEdge(const QImage &image, const QColor &topLeft, const QColor &bottomRight)
+{
+    const int w = image.width();
+    const int h = image.height();
+    QCOMPARE(at(image, w / 2, 0), topLeft);
+    QCOMPARE(at(image, 0, h / 2), topLeft);
+    QCOMPARE(at(image, w / 2, h - 1), bottomRight);
+    QCOMPARE(at(image, w - 1, h / 2), bottomRight);
+}
+
+// The pixels of `area` in `after` that differ from those of `before` at
+// `shift` up and left of them.
+QRect differing(const QImage &after, const QImage &before, const QRect &area, QPoint shift, int *n)
+{
+    QRect found;
+    *n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (at(after, x, y) != at(before, x - shift.x(), y - shift.y())) {
+                ++*n;
+                found |= QRect(x, y, 1, 1);
+            }
+    return found;
+}
+
 // The caption's ink, its smoothed edges included: dark on any face colour.
 bool isInk(const QColor &c) { return std::max({c.red(), c.green(), c.blue()}) < 110; }
 
@@ -202,10 +229,7 @@ void GraphicButtonTest::faceEdgeAndCaption()
     const int h = image.height();
 
     // A raised edge: light at the top and left, black at the bottom and right.
-    QCOMPARE(at(image, w / 2, 0), kWhite);
-    QCOMPARE(at(image, 0, h / 2), kWhite);
-    QCOMPARE(at(image, w / 2, h - 1), kBlack);
-    QCOMPARE(at(image, w - 1, h / 2), kBlack);
+    compareEdge(image, kWhite, kBlack);
     // Inside it, the face in its colour up to the edge.
     QCOMPARE(at(image, 2, 2), face);
     QCOMPARE(at(image, w - 3, h - 3), face);
@@ -327,33 +351,20 @@ void GraphicButtonTest::pressSinksTheFaceByOnePixel()
     QVERIFY(!b->isDown());
     QCOMPARE(visibleScreens(*m_flow), visible);
 
-    const int w = down.width();
-    const int h = down.height();
     // A sunken edge: black at the top and left, light at the bottom and right.
-    QCOMPARE(at(down, w / 2, 0), kBlack);
-    QCOMPARE(at(down, 0, h / 2), kBlack);
-    QCOMPARE(at(down, w / 2, h - 1), kWhite);
-    QCOMPARE(at(down, w - 1, h / 2), kWhite);
-    QCOMPARE(at(down, w - 3, h - 3), face);
+    compareEdge(down, kBlack, kWhite);
+    QCOMPARE(at(down, down.width() - 3, down.height() - 3), face);
 
     // Inside the focus rectangle, every pixel is the one above and left of
     // it before the press: the caption and the logo moved by one pixel and
     // kept their colours.
     const QRect inside = down.rect().adjusted(6, 6, -6, -6);
     int moved = 0;
-    QRect differ;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (at(down, x, y) != at(up, x - 1, y - 1)) {
-                ++moved;
-                differ |= QRect(x, y, 1, 1);
-            }
+    const QRect differ = differing(down, up, inside, {1, 1}, &moved);
     QVERIFY2(moved == 0, qPrintable(QString::number(moved) + u" pixels differ in "_qs + describe(differ)));
     // And it did move: the same comparison without the shift finds the caption.
     int still = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            still += at(down, x, y) != at(up, x, y);
+    differing(down, up, inside, {0, 0}, &still);
     QVERIFY(still > 20);
     QVERIFY(count(down, inside, isBlack) > 20);
     // The focus rectangle stays where it was (a long caption's descenders
