@@ -152,6 +152,32 @@ const ReadCase kReads[] = {
     {"overflow_fraction_zeros_fewer_than_exponent", "0.00000000001E400", kInf},
     {"underflow_zero_whole_zeros_more_than_exponent", "0." + std::string(600, '0') + "1E-500", 0},
     {"negative_underflow_zero_whole", "-0." + std::string(600, '0') + "1E-500", -0.0},
+    // More than 300 digits with an exponent: every digit counts, wherever the
+    // exponent brings the value back into range.
+    {"many_digits_exponent_back_to_one", "1" + std::string(400, '0') + "E-400", 1},
+    {"many_digits_exponent_to_a_tenth", "1" + std::string(400, '0') + "E-401", 0.1},
+    {"many_digits_to_largest_range", "1" + std::string(400, '0') + "E-92", 1e308},
+    {"many_digits_just_past_range", "1" + std::string(400, '0') + "E-91", kInf},
+    {"many_digits_to_smallest_subnormal", "4" + std::string(400, '0') + "E-724", 4.9406564584124654e-324},
+    {"many_digits_below_half_the_smallest", "2" + std::string(400, '0') + "E-724", 0},
+    {"many_ones_scaled_down", std::string(350, '1') + "E-349", 1.1111111111111112},
+    {"many_sevens_negative", "-" + std::string(350, '7') + "E-349", -7.7777777777777777},
+    {"many_nines_round_up_to_one", std::string(310, '9') + "E-310", 1},
+    {"last_of_many_digits_breaks_a_tie", "9007199254740993" + std::string(300, '0') + "1E-301",
+     9007199254740994.0},
+    {"many_zeros_keep_the_tie", "9007199254740993" + std::string(300, '0') + "E-300",
+     9007199254740992.0},
+    {"many_digits_then_fraction", "2.5" + std::string(400, '0') + "1E0", 2.5},
+    {"long_whole_and_fraction_zeros", std::string(400, '0') + "." + std::string(400, '0') + "123E402",
+     12.3},
+    {"fraction_zeros_brought_back", "0." + std::string(320, '0') + "1E300", 1e-21},
+    {"leading_zeros_then_exponent", std::string(301, '0') + "1E2", 100},
+    {"many_zeros_with_huge_exponent", std::string(401, '0') + "E400", 0},
+    {"exponent_of_many_leading_zeros", "1E" + std::string(300, '0') + "5", 100000},
+    {"negative_exponent_of_many_zeros", "1E-" + std::string(400, '0') + "2", 0.01},
+    {"exponent_of_300_digits", "1E" + std::string(300, '1'), kInf},
+    {"negative_exponent_of_300_digits", "1E-" + std::string(300, '1'), 0},
+    {"many_digits_exponent_then_letter", "1" + std::string(330, '0') + "E-30x", 1e300},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTest, testing::ValuesIn(kReads),
@@ -189,6 +215,16 @@ const WriteCase kWrites[] = {
     {"exponent_from_15", 1e15, "1E+15", " 1E+15"},
     {"exponent_with_fraction", 1.5e20, "1,5E+20", " 1.5E+20"},
     {"three_digit_exponent", 1e300, "1E+300", " 1E+300"},
+    // Exponents from 10 on have two digits or three, never a padded third.
+    {"exponent_minus_10", 1e-10, "1E-10", " 1E-10"},
+    {"exponent_minus_10_with_fraction", -1.5e-10, "-1,5E-10", "-1.5E-10"},
+    {"exponent_minus_9", 1e-9, "1E-09", " 1E-09"},
+    {"exponent_plus_16", 1e16, "1E+16", " 1E+16"},
+    {"exponent_plus_99", 2.5e99, "2,5E+99", " 2.5E+99"},
+    {"exponent_minus_99", 1e-99, "1E-99", " 1E-99"},
+    {"exponent_plus_100", 1e100, "1E+100", " 1E+100"},
+    {"exponent_minus_100", -1e-100, "-1E-100", "-1E-100"},
+    {"ten_digits_stay_fixed", 1e10, "10000000000", " 10000000000"},
     {"smallest_fixed", 0.0001, "0,0001", " .0001"},
     {"exponent_below_minus_4", 0.00001, "1E-05", " 1E-05"},
     {"negative_small_exponent", -1.25e-7, "-1,25E-07", "-1.25E-07"},
@@ -238,9 +274,57 @@ const RoundCase kRounds[] = {
     {"below_half", 165.831837784724, 2, 165.83},
     {"product_overflows", 1e307, 2, 1e307},
     {"huge_has_no_fraction", 1e300, 4, 1e300},
+    // Negative values below one unit of the last place: the whole part is 0,
+    // and only the fraction decides.
+    {"negative_below_half_unit", -0.0049, 2, 0},
+    {"negative_half_unit_to_even_zero", -0.005, 2, 0},
+    {"negative_just_above_half_unit", -0.0051, 2, -0.01},
+    {"negative_between_half_and_one_unit", -0.007, 2, -0.01},
+    {"negative_just_below_one_unit", -0.0099, 2, -0.01},
+    {"negative_one_and_a_half_units", -0.015, 2, -0.02},
+    {"negative_two_and_a_half_units", -0.025, 2, -0.02},
+    {"negative_below_half_unit_4", -0.00005, 4, 0},
+    {"negative_above_half_unit_4", -0.00007, 4, -0.0001},
+    {"positive_between_half_and_one_unit", 0.007, 2, 0.01},
+    {"positive_half_unit_to_even_zero", 0.005, 2, 0},
+    {"negative_fraction_to_whole", -0.7, 0, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundHalfEvenTest, testing::ValuesIn(kRounds),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct ShownRoundCase {
+    const char *name;
+    double x;
+    int n;
+    const char *plain;    // NumberToText with ","
+    const char *signed_;  // NumberToSignedText
+};
+
+class RoundedCaptionTest : public testing::TestWithParam<ShownRoundCase> {};
+
+// A rounded loss as the captions show it: a negative one that rounds to 0
+// reads "0", one past half a unit reads a whole unit with its sign.
+TEST_P(RoundedCaptionTest, ShowsTheRoundedValue)
+{
+    const ShownRoundCase &c = GetParam();
+    const double r = calc::RoundHalfEven(c.x, c.n);
+    EXPECT_EQ(calc::NumberToText(r, ","), c.plain);
+    EXPECT_EQ(calc::NumberToSignedText(r), c.signed_);
+}
+
+const ShownRoundCase kShownRounds[] = {
+    {"negative_below_half_unit", -0.0049, 2, "0", " 0"},
+    {"negative_half_unit", -0.005, 2, "0", " 0"},
+    {"negative_between_half_and_one_unit", -0.007, 2, "-0,01", "-.01"},
+    {"negative_just_below_one_unit", -0.0099, 2, "-0,01", "-.01"},
+    {"positive_between_half_and_one_unit", 0.007, 2, "0,01", " .01"},
+    {"positive_half_unit", 0.005, 2, "0", " 0"},
+    {"negative_four_places", -0.00007, 4, "-0,0001", "-.0001"},
+    {"negative_four_places_below_half", -0.00004, 4, "0", " 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundedCaptionTest, testing::ValuesIn(kShownRounds),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RoundHalfEven, TinyNegativeRoundsToZeroThatShowsWithoutSign)
