@@ -69,29 +69,32 @@ void pairedRow(const char *name, const Summary &s, double target)
 
 void startRows(const std::string &who, const std::vector<Run> &v)
 {
-    row(who + ": window created", over(v, [](const Run &r) { return r.created; }), "ms");
-    row(who + ": window mapped", over(v, [](const Run &r) { return r.mapped; }), "ms");
-    row(who + ": first paint", over(v, [](const Run &r) { return r.painted; }), "ms");
+    row(who + ": window created", over(v, [](const Run &r) { return r.start.created; }), "ms");
+    row(who + ": window mapped", over(v, [](const Run &r) { return r.start.mapped; }), "ms");
+    row(who + ": first paint", over(v, [](const Run &r) { return r.start.painted; }), "ms");
 }
 
 void pressRows(const char *who, const std::vector<Run> &v)
 {
     std::printf("Press to first paint (%s)\n", who);
-    row("input screen: window created", over(v, [](const Run &r) { return r.inputCreated; }), "ms");
-    row("input screen: window mapped", over(v, [](const Run &r) { return r.inputMapped; }), "ms");
-    row("input screen: first paint", over(v, [](const Run &r) { return r.input; }), "ms");
-    row("first section message: painted", over(v, [](const Run &r) { return r.message; }), "ms");
-    row("scheme screen: window created", over(v, [](const Run &r) { return r.schemeCreated; }), "ms");
-    row("scheme screen: window mapped", over(v, [](const Run &r) { return r.schemeMapped; }), "ms");
-    row("scheme screen: first paint", over(v, [](const Run &r) { return r.scheme; }), "ms");
-    std::printf("CPU from the press until idle (%s): the program, then the X server\n", who);
-    const auto cpuRows = [&](const std::string &press, Cpu Run::*cpu) {
-        row(press + ": program", over(v, [&](const Run &r) { return (r.*cpu).program; }), "ms");
-        row(press + ": X server", over(v, [&](const Run &r) { return (r.*cpu).server; }), "ms");
+    const auto openingRows = [&](const std::string &what, Opening Run::*opening, bool window) {
+        if (window) {
+            row(what + ": window created", over(v, [&](const Run &r) { return (r.*opening).created; }), "ms");
+            row(what + ": window mapped", over(v, [&](const Run &r) { return (r.*opening).mapped; }), "ms");
+        }
+        row(what + ": first paint", over(v, [&](const Run &r) { return (r.*opening).painted; }), "ms");
     };
-    cpuRows("input screen", &Run::inputCpu);
-    cpuRows("first message", &Run::messageCpu);
-    cpuRows("scheme screen", &Run::schemeCpu);
+    openingRows("input screen", &Run::input, true);
+    openingRows("first section message", &Run::message, false);
+    openingRows("scheme screen", &Run::scheme, true);
+    std::printf("CPU from the press until idle (%s): the program, then the X server\n", who);
+    const auto cpuRows = [&](const std::string &what, Opening Run::*opening) {
+        row(what + ": program", over(v, [&](const Run &r) { return (r.*opening).cpu.program; }), "ms");
+        row(what + ": X server", over(v, [&](const Run &r) { return (r.*opening).cpu.server; }), "ms");
+    };
+    cpuRows("input screen", &Run::input);
+    cpuRows("first message", &Run::message);
+    cpuRows("scheme screen", &Run::scheme);
     row("peak memory after all screens", over(v, [](const Run &r) { return mib(r.screensKiB); }), "MiB");
 }
 
@@ -122,12 +125,15 @@ void reportRounds(const Rounds &rounds, int warmup)
     if (!before.empty()) startRows("before", before);
     startRows("baseline", baseline);
 
-    const auto startCpu = [](const Run &r) { return r.startCpu; };
     const auto startMiB = [](const Run &r) { return mib(r.startKiB); };
-    std::printf("CPU time until the first screen is idle\n");
-    if (!program.empty()) row("program", over(program, startCpu), "ms");
-    if (!before.empty()) row("before", over(before, startCpu), "ms");
-    row("baseline", over(baseline, startCpu), "ms");
+    std::printf("CPU time from exec until the first screen is idle: its own, then the X server's\n");
+    const auto cpuRows = [](const std::string &who, const std::vector<Run> &v) {
+        row(who, over(v, [](const Run &r) { return r.start.cpu.program; }), "ms");
+        row(who + ": X server", over(v, [](const Run &r) { return r.start.cpu.server; }), "ms");
+    };
+    if (!program.empty()) cpuRows("program", program);
+    if (!before.empty()) cpuRows("before", before);
+    cpuRows("baseline", baseline);
     std::printf("Peak resident memory (VmHWM) once the first screen is idle\n");
     if (!program.empty()) row("program", over(program, startMiB), "MiB");
     if (!before.empty()) row("before", over(before, startMiB), "MiB");
@@ -144,7 +150,7 @@ void reportRounds(const Rounds &rounds, int warmup)
     pressRows("program", program);
     if (!before.empty()) pressRows("program before", before);
 
-    const auto paint = [](const Run &r) { return r.painted; };
+    const auto paint = [](const Run &r) { return r.start.painted; };
     std::printf("Ratios per round: median (min-max)\n");
     pairedRow("first paint, program / baseline", paired(program, baseline, paint), 0.85);
     pairedRow("peak memory at start, program / baseline",
@@ -152,14 +158,14 @@ void reportRounds(const Rounds &rounds, int warmup)
     if (!before.empty()) {
         pairedRow("first paint, program / before", paired(program, before, paint), 1.00);
         pairedRow("first section message, program / before",
-                  paired(program, before, [](const Run &r) { return r.message; }), 0.60);
+                  paired(program, before, [](const Run &r) { return r.message.painted; }), 0.60);
     }
     const double baselinePaint = over(baseline, paint).median;
     std::printf("Ratios of medians\n");
     verdict("input screen press / baseline first paint",
-            over(program, [](const Run &r) { return r.input; }).median / baselinePaint, 0.50);
+            over(program, [](const Run &r) { return r.input.painted; }).median / baselinePaint, 0.50);
     verdict("scheme screen press / baseline first paint",
-            over(program, [](const Run &r) { return r.scheme; }).median / baselinePaint, 0.50);
+            over(program, [](const Run &r) { return r.scheme.painted; }).median / baselinePaint, 0.50);
 }
 
 void reportSession(const Session &session, int runs)

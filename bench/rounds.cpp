@@ -24,12 +24,34 @@ Cpu CpuMeter::since(const Cpu &before) const
     return {n.program - before.program, n.server - before.server, n.manager - before.manager};
 }
 
+namespace {
+
+// Waits for the first paint of the window titled `to` and for all to be
+// idle then; false if it never paints.
+bool opened(XProbe &x, const char *to, Clock::time_point from, const CpuMeter &cpu, const Cpu &before,
+            Opening &opening)
+{
+    if (!x.pump(kTimeoutMs, [&] { return x.painted(to) != nullptr; })) return false;
+    const TopWindow &w = *x.painted(to);
+    opening.created = msBetween(from, w.created);
+    opening.mapped = w.mapped ? msBetween(from, *w.mapped) : 0;
+    opening.painted = msBetween(from, *w.painted);
+    x.settle();
+    opening.cpu = cpu.since(before);
+    return true;
+}
+
+} // namespace
+
 std::optional<Run> runOnce(XProbe &x, const std::string &path, bool screens)
 {
     x.forget();
     x.settle();
     const auto started = Clock::now();
     const pid_t pid = start(path);
+    const CpuMeter cpu(pid);
+    Cpu before = cpu.now();
+    before.program = 0;  // all of it is the start's
 
     auto failed = [&](const char *what) -> std::optional<Run> {
         std::fprintf(stderr, "  %s: %s\n", path.c_str(), what);
@@ -37,48 +59,29 @@ std::optional<Run> runOnce(XProbe &x, const std::string &path, bool screens)
         return std::nullopt;
     };
 
-    if (!x.pump(kTimeoutMs, [&] { return x.painted(kResultsTitle) || exited(pid); }) || !x.painted(kResultsTitle))
-        return failed("no paint of the results screen");
     Run run;
-    const TopWindow &results = *x.painted(kResultsTitle);
-    run.created = msBetween(started, results.created);
-    run.mapped = results.mapped ? msBetween(started, *results.mapped) : 0;
-    run.painted = msBetween(started, *results.painted);
-    x.settle();
+    if (!x.pump(kTimeoutMs, [&] { return x.painted(kResultsTitle) || exited(pid); }) || !x.painted(kResultsTitle) ||
+        !opened(x, kResultsTitle, started, cpu, before, run.start))
+        return failed("no paint of the results screen");
     run.startKiB = peakKiB(pid);
     run.size = x.size(x.windowTitled(kResultsTitle));
-    run.startCpu = cpuMs(pid);
     run.files = mappedFiles(pid);
 
     if (screens) {
-        const CpuMeter cpu(pid);
-        Cpu before;
-        Clock::time_point pressed;
-        // Clicks the button of the window titled `on` and waits for the
-        // first paint of the window titled `to`.
-        const auto pressFor = [&](const char *on, const ButtonPlace &button, const char *to) {
+        // Clicks the button of the window titled `on`; the window titled
+        // `to` opens.
+        const auto open = [&](const char *on, const ButtonPlace &button, const char *to, Opening &opening) {
             x.hover(x.windowTitled(on), button.x(), button.y());
-            before = cpu.now();
-            pressed = x.click();
-            return x.pump(kTimeoutMs, [&] { return x.painted(to) != nullptr; });
+            const Cpu before = cpu.now();
+            return opened(x, to, x.click(), cpu, before, opening);
         };
-        const auto since = [&](std::optional<Clock::time_point> t) { return t ? msBetween(pressed, *t) : 0.0; };
 
-        if (!pressFor(kResultsTitle, kClose, kInputTitle))
+        if (!open(kResultsTitle, kClose, kInputTitle, run.input))
             return failed("no paint of the input screen after \"Закрыть\"");
-        run.input = since(x.painted(kInputTitle)->painted);
-        run.inputCreated = since(x.painted(kInputTitle)->created);
-        run.inputMapped = since(x.painted(kInputTitle)->mapped);
-        x.settle();
-        run.inputCpu = cpu.since(before);
-
         // The separator calculation: the first section message, then Enter
         // on each of them.
-        if (!pressFor(kInputTitle, kSeparator, kMessageTitle))
+        if (!open(kInputTitle, kSeparator, kMessageTitle, run.message))
             return failed("no paint of the first section message after \"Расчет сепаратора\"");
-        run.message = since(x.painted(kMessageTitle)->painted);
-        x.settle();
-        run.messageCpu = cpu.since(before);
         for (int i = 0; i < calc::kSeparatorSections; ++i) {
             // Each Enter closes one message; the next one opens a new window.
             const ::Window shown = x.windowTitled(kMessageTitle);
@@ -91,14 +94,8 @@ std::optional<Run> runOnce(XProbe &x, const std::string &path, bool screens)
             x.settle();
         }
         if (x.windowTitled(kMessageTitle)) return failed("a section message is still open after Enter on each");
-
-        if (!pressFor(kInputTitle, kScheme, kSchemeTitle))
+        if (!open(kInputTitle, kScheme, kSchemeTitle, run.scheme))
             return failed("no paint of the scheme screen after \"Основная схема\"");
-        run.scheme = since(x.painted(kSchemeTitle)->painted);
-        run.schemeCreated = since(x.painted(kSchemeTitle)->created);
-        run.schemeMapped = since(x.painted(kSchemeTitle)->mapped);
-        x.settle();
-        run.schemeCpu = cpu.since(before);
         run.screensKiB = peakKiB(pid);
         run.screensFiles = mappedFiles(pid);
     }

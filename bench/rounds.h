@@ -34,18 +34,23 @@ private:
     pid_t m_program, m_server, m_manager;
 };
 
+// A window that the start or a press opens: ms from the exec or the press
+// to its being created, mapped and first painted, and the CPU from then
+// until idle.
+struct Opening {
+    double created = 0, mapped = 0, painted = 0;
+    Cpu cpu;
+};
+
 struct Run {
-    double created = 0, mapped = 0, painted = 0;  // ms from exec
+    Opening start;                                // the results screen
     long startKiB = 0;
-    double input = 0, scheme = 0, message = 0;    // ms from press
-    long screensKiB = 0;
     std::pair<int, int> size;                     // the results screen's client area
-    double startCpu = 0;                          // ms of the program's CPU until the first screen is idle
     std::set<std::string> files;                  // mapped once the first screen is idle
+    // The input screen, the first section message and the scheme screen.
+    Opening input, message, scheme;
+    long screensKiB = 0;
     std::set<std::string> screensFiles;           // mapped once the scheme screen is idle
-    Cpu inputCpu, messageCpu, schemeCpu;          // from press to idle
-    double inputCreated = 0, inputMapped = 0;     // ms from press
-    double schemeCreated = 0, schemeMapped = 0;
 };
 
 // One start: exec to the first paint of the results screen; with screens,
