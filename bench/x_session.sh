@@ -6,9 +6,6 @@
 #   bench/x_session.sh COMMAND [ARGS...]
 set -euo pipefail
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-
 runtime=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -18,13 +15,19 @@ cleanup() {
 trap cleanup EXIT
 
 # Large enough for every screen's controls to lie whole inside the window.
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
+# The server takes a display number that no other server holds and writes
+# it to fd 3 once it accepts clients: on a shared machine a number guessed
+# from the sockets could be taken by another session's server meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
+display=
+for _ in $(seq 200); do
+    display=$(sed -n '1{/^[0-9][0-9]*$/p;}' "$runtime/display")
+    [ -n "$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
 done
-[ -e "/tmp/.X11-unix/X$display" ] || { cat "$runtime/xvfb.log" >&2; exit 1; }
+[ -n "$display" ] || { cat "$runtime/xvfb.log" >&2; exit 1; }
 
 # The bench reads the server's and the window manager's CPU time too.
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb BENCH_XVFB_PID=$xvfb_pid

@@ -5,6 +5,7 @@
 // shows, and engineers compare those digits with their own.
 #include "calculations.h"
 
+#include "fault_texts.h"
 #include "number_text.h"
 
 #include <cassert>
@@ -21,7 +22,8 @@ namespace {
 
 double sq(double x) { return x * x; }
 
-struct Caption {
+// A label that a run writes: one slot of a screen, in the run's order.
+struct CaptionSlot {
     Screen screen;
     std::string_view label;
 };
@@ -31,7 +33,7 @@ constexpr std::string_view kBannerUnit = " м/с Дымосос ДН-19";
 
 // The captions of a main-line run in the order it writes them, with the
 // quantity each shows.
-constexpr Caption kMainLineCaptions[] = {
+constexpr CaptionSlot kMainLineCaptions[] = {
     {Screen::Form3, kBanner},    // skorost, appended to the banner
     {Screen::Form3, "Label3"},   // Re
     {Screen::Form3, "Label4"},   // lamda
@@ -45,7 +47,7 @@ constexpr Caption kMainLineCaptions[] = {
 };
 
 // The captions of a separator run in the order it writes them.
-constexpr Caption kSeparatorCaptions[] = {
+constexpr CaptionSlot kSeparatorCaptions[] = {
     {Screen::Form3, "Label31"},  // D4
     {Screen::Form1, "Label18"},  // dhs1
     {Screen::Form1, "Label19"},  // dhs2
@@ -68,7 +70,7 @@ enum class Shown { InFull, ToTwoPlaces };
 // so no stale or partial value passes for a result of this run.
 class Run {
 public:
-    Run(ScreenPort &screens, std::span<const Caption> captions, Shown shown)
+    Run(ScreenPort &screens, std::span<const CaptionSlot> captions, Shown shown)
         : m_screens(screens), m_captions(captions), m_shown(shown)
     {
     }
@@ -79,8 +81,7 @@ public:
     {
         const double value = TextToNumber(m_screens.fieldText(Screen::Form1, field));
         if (std::isfinite(value)) return value;
-        fail("Число в поле «" + std::string(fieldName) +
-             "» слишком велико по модулю: оно не помещается в диапазон чисел.");
+        fail(fault::fieldTooLarge(fieldName));
         return std::nullopt;
     }
 
@@ -118,16 +119,16 @@ public:
     void fail(const std::string &reason)
     {
         while (m_next < m_captions.size()) put(m_captions[m_next++], "-");
-        m_screens.showMessage(kAppTitle, "Расчет остановлен.\n" + reason);
+        m_screens.showMessage(kAppTitle, std::string(fault::kStopped) + reason);
     }
 
     void failCompute(std::string_view what, std::string_view why)
     {
-        fail("Не удалось вычислить " + std::string(what) + ": " + std::string(why) + ".");
+        fail(fault::notComputed(what, why));
     }
 
 private:
-    void put(const Caption &caption, std::string_view text)
+    void put(const CaptionSlot &caption, std::string_view text)
     {
         if (caption.screen == Screen::Form3 && caption.label == kBanner)
             m_screens.appendToCaption(Screen::Form3, kBanner,
@@ -137,13 +138,10 @@ private:
     }
 
     ScreenPort &m_screens;
-    std::span<const Caption> m_captions;
+    std::span<const CaptionSlot> m_captions;
     Shown m_shown;
     std::size_t m_next = 0;
 };
-
-constexpr std::string_view kMainOverflow =
-    "скорость или плотность слишком велики, результат не помещается в диапазон чисел";
 
 } // namespace
 
@@ -155,7 +153,7 @@ void CalculateMainLine(CalculationState &st, ScreenPort &screens)
     screens.hideScreen(Screen::Form1);
     screens.showScreen(Screen::Form3);
 
-    const auto speed = run.read("Text8", "Скорость входящего потока");
+    const auto speed = run.read("Text8", fault::kSpeedField);
     if (!speed) return;
     st.skorost = *speed;
     run.write(NumberToSignedText(st.skorost));
@@ -168,42 +166,42 @@ void CalculateMainLine(CalculationState &st, ScreenPort &screens)
     run.writeNumber(st.Re);
     run.writeNumber(st.lamda);
 
-    const auto density = run.read("Text10", "Плотность");
+    const auto density = run.read("Text10", fault::kDensityField);
     if (!density) return;
     st.RO = *density;
 
     // Each value is checked before it is stored: an overflow stops the run there.
     auto take = [&](auto &target, double value, std::string_view what) {
-        return run.store(target, value, what, kMainOverflow);
+        return run.store(target, value, what, fault::kMainLineOverflow);
     };
 
     const double v = st.skorost;
-    if (!take(st.P_DINAM, (sq(v) * st.RO) / 2, "динамический напор")) return;
+    if (!take(st.P_DINAM, (sq(v) * st.RO) / 2, fault::kDynamicHead)) return;
 
     st.L1 = 35;
     st.D1 = 1.25;
-    if (!take(st.DH1, ((st.lamda * (st.L1 / st.D1)) * (sq(v) / 2)) * st.RO, "сопротивление участка 1"))
+    if (!take(st.DH1, ((st.lamda * (st.L1 / st.D1)) * (sq(v) / 2)) * st.RO, fault::sectionLoss(1)))
         return;
 
     st.L2 = 55;
     st.D2 = 1.25;
-    if (!take(st.DH2, ((st.lamda * (st.L2 / st.D2)) * (sq(v) / 2)) * st.RO, "сопротивление участка 2"))
+    if (!take(st.DH2, ((st.lamda * (st.L2 / st.D2)) * (sq(v) / 2)) * st.RO, fault::sectionLoss(2)))
         return;
 
     st.L3 = 28;
     st.D3 = 1.25;
-    if (!take(st.DH3, ((st.lamda * (st.L3 / st.D3)) * (sq(v) / 2)) * st.RO, "сопротивление участка 3"))
+    if (!take(st.DH3, ((st.lamda * (st.L3 / st.D3)) * (sq(v) / 2)) * st.RO, fault::sectionLoss(3)))
         return;
 
     if (!take(st.DHUGOL, (((2 * st.lamda) * (2 / st.D3)) * (sq(v) / 2)) * st.RO,
-              "сопротивление поворотов 90 град"))
+              fault::kTurnsLoss))
         return;
 
-    if (!take(st.SUMMA_DH, ((st.DH1 + st.DH2) + st.DH3) + st.DHUGOL, "сумму для основной магистрали"))
+    if (!take(st.SUMMA_DH, ((st.DH1 + st.DH2) + st.DH3) + st.DHUGOL, fault::kMainLineSum))
         return;
 
     st.DHDN19 = 452;
-    take(st.zapas, st.DHDN19 - st.SUMMA_DH, "запас по давлению");
+    take(st.zapas, st.DHDN19 - st.SUMMA_DH, fault::kMargin);
 }
 
 namespace {
@@ -214,7 +212,7 @@ namespace {
 struct Row {
     std::string_view length, diameter, speed, message;
 };
-constexpr Row kRows[8] = {
+constexpr Row kRows[kSeparatorSections + 1] = {
     {},
     {"Text1", "Text11", "Text9", "УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ = "},
     {"Text2", "Text12", "Text18", "УЧАСТОК 2 ДИФФУЗОР = "},
@@ -224,11 +222,6 @@ constexpr Row kRows[8] = {
     {"Text6", "Text16", "Text22", "УЧАСТОК 6 КОНФУЗОР СОПРОТИВЛЕНИЕ = "},
     {"Text7", "Text17", "Text24", "УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ = "},
 };
-
-std::string rowText(std::string_view what, int row)
-{
-    return std::string(what) + " участка " + static_cast<char>('0' + row);
-}
 
 // A section's loss, or (ok false) that a step of it left the range of a
 // double. A pipe fails through its own diameter; a diffuser or confuser
@@ -285,29 +278,23 @@ Loss confuser(double lamda, double r, double A, double v)
 
 double area(double D) { return (3.14 * sq(D)) / 4; }
 
-constexpr std::string_view kSeparatorOverflow =
-    "значения слишком велики, результат не помещается в диапазон чисел";
-
 std::string pipeCause(double L, double D, int row)
 {
-    if (D == 0) return rowText("диаметр", row) + " равен нулю (деление на ноль)";
+    if (D == 0) return fault::diameterZero(row);
     // Only a diameter below 1 can make the quotient of a finite length overflow.
-    if (!std::isfinite(L / D))
-        return rowText("диаметр", row) +
-               " слишком мал: отношение длины к диаметру не помещается в диапазон чисел";
-    return std::string(kSeparatorOverflow);
+    if (!std::isfinite(L / D)) return fault::diameterTooSmallForLength(row);
+    return std::string(fault::kSeparatorOverflow);
 }
 
 // Why a diffuser or confuser between rows prevRow and row failed.
 std::string coneCause(double prevD, double prevArea, int prevRow, double D, double ownArea, int row)
 {
     for (auto [d, a, n] : {std::tuple{D, ownArea, row}, std::tuple{prevD, prevArea, prevRow}}) {
-        if (d == 0) return rowText("диаметр", n) + " равен нулю (деление на ноль)";
-        if (a == 0) return rowText("диаметр", n) + " слишком мал: площадь сечения равна нулю";
-        if (!std::isfinite(a))
-            return rowText("диаметр", n) + " слишком велик: площадь сечения не помещается в диапазон чисел";
+        if (d == 0) return fault::diameterZero(n);
+        if (a == 0) return fault::areaZero(n);
+        if (!std::isfinite(a)) return fault::areaTooLarge(n);
     }
-    return std::string(kSeparatorOverflow);
+    return std::string(fault::kSeparatorOverflow);
 }
 
 } // namespace
@@ -319,35 +306,38 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
     screens.setLabelVisible(Screen::Form1, "Label29", false);
 
     // By row, as kRows: lengths, diameters and the flow areas of rows 1 to 6.
-    double L[8] = {};
-    double D[8] = {};
-    double A[8] = {};
-    auto readInto = [&](auto &target, std::string_view field, std::string_view what, int row) {
-        const auto value = run.read(field, rowText(what, row));
+    constexpr int kLast = kSeparatorSections;
+    double L[kLast + 1] = {};
+    double D[kLast + 1] = {};
+    double A[kLast + 1] = {};
+    auto readInto = [&](auto &target, std::string_view field, const std::string &fieldName) {
+        const auto value = run.read(field, fieldName);
         if (value) target = *value;
         return value.has_value();
     };
-    auto readSpeed = [&](auto &target, int row) { return readInto(target, kRows[row].speed, "Скорость", row); };
+    auto readSpeed = [&](auto &target, int row) {
+        return readInto(target, kRows[row].speed, fault::speedField(row));
+    };
 
-    for (int row = 1; row <= 7; ++row)
-        if (!readInto(L[row], kRows[row].length, "Длина", row)) return;
+    for (int row = 1; row <= kLast; ++row)
+        if (!readInto(L[row], kRows[row].length, fault::lengthField(row))) return;
     st.L1 = L[1], st.L2 = L[2], st.L3 = L[3], st.L4 = L[4], st.L5 = L[5], st.L6 = L[6], st.L7 = L[7];
     for (int row = 1; row <= 4; ++row)
-        if (!readInto(D[row], kRows[row].diameter, "Диаметр", row)) return;
+        if (!readInto(D[row], kRows[row].diameter, fault::diameterField(row))) return;
     st.D1 = D[1], st.D2 = D[2], st.D3 = D[3], st.D4 = D[4];
 
     run.writeNumber(st.D4);
 
-    for (int row = 5; row <= 7; ++row)
-        if (!readInto(D[row], kRows[row].diameter, "Диаметр", row)) return;
+    for (int row = 5; row <= kLast; ++row)
+        if (!readInto(D[row], kRows[row].diameter, fault::diameterField(row))) return;
     st.D5 = D[5], st.D6 = D[6], st.D7 = D[7];
     if (!readSpeed(st.skor_1, 1)) return;
 
     bool warn = false;
-    for (int row = 1; row <= 7; ++row) warn = warn || D[row] <= 0;
+    for (int row = 1; row <= kLast; ++row) warn = warn || D[row] <= 0;
     if (warn) screens.setLabelVisible(Screen::Form1, "Label29", true);
     warn = false;
-    for (int row = 1; row <= 7; ++row) warn = warn || L[row] <= 0;
+    for (int row = 1; row <= kLast; ++row) warn = warn || L[row] <= 0;
     if (warn) screens.setLabelVisible(Screen::Form1, "Label29", true);
 
     st.lamda = 0.05;
@@ -361,7 +351,7 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
     // An area too large for a double stops the section that needs it.
     auto areasFit = [&](int row) {
         if (std::isfinite(A[row - 1]) && std::isfinite(A[row])) return true;
-        run.failCompute(rowText("сопротивление", row), coneCauseAt(row));
+        run.failCompute(fault::sectionLoss(row), coneCauseAt(row));
         return false;
     };
     // The end every section shares: a loss that could not be computed stops
@@ -369,7 +359,7 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
     // section's message and, once the box is dismissed, written.
     auto announce = [&](auto &target, int row, const Loss &loss, double messageSpeed) {
         if (!loss.ok) {
-            run.failCompute(rowText("сопротивление", row),
+            run.failCompute(fault::sectionLoss(row),
                             loss.fromAreas ? coneCauseAt(row) : pipeCause(L[row], D[row], row));
             return false;
         }
@@ -418,9 +408,9 @@ void CalculateSeparator(CalculationState &st, ScreenPort &screens)
 
     st.DHDN19 = 452;
     if (!run.store(st.sum_delta, st.dhs1 + st.dhs2 + st.dhs3 + st.dhs4 + st.dhs5 + st.dhs6 + st.dhs7,
-                   "сумму сопротивлений", kSeparatorOverflow))
+                   fault::kSeparatorSum, fault::kSeparatorOverflow))
         return;
-    if (!run.store(st.zapas, st.DHDN19 - st.sum_delta, "запас по давлению", kSeparatorOverflow)) return;
+    if (!run.store(st.zapas, st.DHDN19 - st.sum_delta, fault::kMargin, fault::kSeparatorOverflow)) return;
 
     if (st.zapas < 0) screens.setLabelVisible(Screen::Form1, "Label29", true);
 }

@@ -21,7 +21,11 @@ inline constexpr std::string_view kAppTitle = "ГАЗОРАСЧЕТ";
 // screen and fills it.
 void CalculateMainLine(CalculationState &state, ScreenPort &screens);
 
-// "Расчет сепаратора": seven modal section messages, results on the input screen.
+// The separator's sections in series, one a row of the input screen: pipe,
+// diffuser, pipe, confuser, diffuser, confuser, separation channel.
+inline constexpr int kSeparatorSections = 7;
+
+// "Расчет сепаратора": one modal message for each section, results on the input screen.
 void CalculateSeparator(CalculationState &state, ScreenPort &screens);
 
 // "Основная схема": appends the last main-line speed to the results

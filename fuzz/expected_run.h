@@ -3,12 +3,15 @@
 // does: a value that cannot be computed stops the run at that step,
 // every caption the run had still to write shows "-", and one message
 // titled "ГАЗОРАСЧЕТ", "Расчет остановлен.\n" and the reason, ends the log.
-// The targets build it with their own copy of the formulas and of the
-// reasons, and compare it with the log line by line, the fault message
-// whole: a reason that names the wrong field, row or cause is a finding.
+// The targets build it with their own copy of the formulas and decide on
+// their own which field, row and cause a fault must name; the sentences
+// that say so are the program's (calc/fault_texts.h). They compare the
+// model with the log line by line, the fault message whole: a reason that
+// names the wrong field, row or cause is a finding.
 #pragma once
 
 #include "calc/calculations.h"
+#include "calc/fault_texts.h"
 #include "calc/number_text.h"
 #include "fuzz_support.h"
 #include "tests/recording_port.h"
@@ -22,13 +25,7 @@
 namespace fuzz {
 
 inline const std::string kTitle = "ГАЗОРАСЧЕТ";
-inline const std::string kFaultStart = "message [" + kTitle + "] \"Расчет остановлен.\n";
-
-// The reason of a step that could not be computed.
-inline std::string notComputed(const std::string &what, const std::string &why)
-{
-    return "Не удалось вычислить " + what + ": " + why + ".";
-}
+inline const std::string kFaultStart = "message [" + kTitle + "] \"" + std::string(calc::fault::kStopped);
 inline const std::string kBannerKey = "Form3.Label1";
 inline const std::string kBannerUnit = " м/с Дымосос ДН-19";
 
@@ -55,7 +52,7 @@ public:
         step("read Form1." + field);
         const double v = calc::TextToNumber(m_input.fields.at(field));
         if (!std::isfinite(v)) {
-            fault("Число в поле «" + name + "» слишком велико по модулю: оно не помещается в диапазон чисел.");
+            fault(calc::fault::fieldTooLarge(name));
             return std::nullopt;
         }
         return v;

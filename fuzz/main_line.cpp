@@ -15,6 +15,8 @@
 
 namespace {
 
+namespace fault = calc::fault;
+
 // The main-line method, step by step.
 fuzz::ExpectedRun model(const fuzz::FieldInput &input, const std::string &banner)
 {
@@ -25,45 +27,42 @@ fuzz::ExpectedRun model(const fuzz::FieldInput &input, const std::string &banner
     run.warning(false);
     run.step("hide Form1");
     run.step("show Form3");
-    const auto speed = run.read("Text8", "Скорость входящего потока");
+    const auto speed = run.read("Text8", std::string(fault::kSpeedField));
     if (!speed) return run;
     const double v = *speed;
     run.caption("Form3.Label1", calc::NumberToSignedText(v));
     const double lamda = 0.0256;  // 0.303 / (log10(22000) - 0.9)^2 to 4 places, whatever the fields
     run.number("Form3.Label3", 22000);
     run.number("Form3.Label4", lamda);
-    const auto density = run.read("Text10", "Плотность");
+    const auto density = run.read("Text10", std::string(fault::kDensityField));
     if (!density) return run;
     const double RO = *density;
     const double head = (v * v) / 2;
     // Whatever step of the main line overflows, the inputs to blame are the two fields.
-    const auto overflow = [](const char *what) {
-        return [what] {
-            return fuzz::notComputed(what, "скорость или плотность слишком велики, результат не помещается в "
-                                           "диапазон чисел");
-        };
+    const auto overflow = [](std::string what) {
+        return [what] { return fault::notComputed(what, fault::kMainLineOverflow); };
     };
 
     const double P = ((v * v) * RO) / 2;
-    if (!run.computed({P}, overflow("динамический напор"))) return run;
+    if (!run.computed({P}, overflow(std::string(fault::kDynamicHead)))) return run;
     run.number("Form3.Label7", P);
     const double DH1 = ((lamda * (35.0 / 1.25)) * head) * RO;
-    if (!run.computed({DH1}, overflow("сопротивление участка 1"))) return run;
+    if (!run.computed({DH1}, overflow(fault::sectionLoss(1)))) return run;
     run.number("Form3.Label8", DH1);
     const double DH2 = ((lamda * (55.0 / 1.25)) * head) * RO;
-    if (!run.computed({DH2}, overflow("сопротивление участка 2"))) return run;
+    if (!run.computed({DH2}, overflow(fault::sectionLoss(2)))) return run;
     run.number("Form3.Label12", DH2);
     const double DH3 = ((lamda * (28.0 / 1.25)) * head) * RO;
-    if (!run.computed({DH3}, overflow("сопротивление участка 3"))) return run;
+    if (!run.computed({DH3}, overflow(fault::sectionLoss(3)))) return run;
     run.number("Form3.Label13", DH3);
     const double turns = (((2 * lamda) * (2 / 1.25)) * head) * RO;
-    if (!run.computed({turns}, overflow("сопротивление поворотов 90 град"))) return run;
+    if (!run.computed({turns}, overflow(std::string(fault::kTurnsLoss)))) return run;
     run.number("Form3.Label16", turns);
     const double sum = ((DH1 + DH2) + DH3) + turns;
-    if (!run.computed({sum}, overflow("сумму для основной магистрали"))) return run;
+    if (!run.computed({sum}, overflow(std::string(fault::kMainLineSum)))) return run;
     run.number("Form3.Label17", sum);
     const double margin = 452 - sum;
-    if (!run.computed({margin}, overflow("запас по давлению"))) return run;
+    if (!run.computed({margin}, overflow(std::string(fault::kMargin)))) return run;
     run.number("Form3.Label20", margin);
     run.finish();
     return run;

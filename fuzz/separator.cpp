@@ -22,6 +22,8 @@
 
 namespace {
 
+namespace fault = calc::fault;
+
 constexpr double lamda = 0.05;
 
 struct Outcome {
@@ -44,9 +46,6 @@ void announce(Outcome &o, const char *text, double loss, double speed, const cha
     o.run.rounded(key(label), loss);
 }
 
-std::string row(const char *what, int n) { return std::string(what) + " участка " + std::to_string(n); }
-
-const std::string kTooLarge = "значения слишком велики, результат не помещается в диапазон чисел";
 
 // Pipe formula: lamda * (L / D) * (v^2 / 2) * 9.81, in the method's four steps.
 // A fault blames a diameter of 0, then a diameter so small that L / D does
@@ -58,12 +57,10 @@ bool pipe(Outcome &o, int n, double L, double D, double v, double &loss)
     const double e = ((v * v) / 2) * 9.81;
     loss = b * e;
     return o.run.computed({a, b, e, loss}, [&] {
-        const std::string why =
-            D == 0              ? row("диаметр", n) + " равен нулю (деление на ноль)"
-            : !std::isfinite(a) ? row("диаметр", n) + " слишком мал: отношение длины к диаметру не помещается в "
-                                                      "диапазон чисел"
-                                : kTooLarge;
-        return fuzz::notComputed(row("сопротивление", n), why);
+        const std::string why = D == 0              ? fault::diameterZero(n)
+                                : !std::isfinite(a) ? fault::diameterTooSmallForLength(n)
+                                                    : std::string(fault::kSeparatorOverflow);
+        return fault::notComputed(fault::sectionLoss(n), why);
     });
 }
 
@@ -79,13 +76,13 @@ struct Rows {
     {
         for (int r : {n, n - 1}) {
             const double a = area(D[r]);
-            const char *cause = D[r] == 0          ? " равен нулю (деление на ноль)"
-                                : a == 0           ? " слишком мал: площадь сечения равна нулю"
-                                : !std::isfinite(a) ? " слишком велик: площадь сечения не помещается в диапазон чисел"
-                                                    : nullptr;
-            if (cause) return fuzz::notComputed(row("сопротивление", n), row("диаметр", r) + cause);
+            const auto cause = D[r] == 0          ? fault::diameterZero
+                               : a == 0           ? fault::areaZero
+                               : !std::isfinite(a) ? fault::areaTooLarge
+                                                   : nullptr;
+            if (cause) return fault::notComputed(fault::sectionLoss(n), cause(r));
         }
-        return fuzz::notComputed(row("сопротивление", n), kTooLarge);
+        return fault::notComputed(fault::sectionLoss(n), fault::kSeparatorOverflow);
     }
 };
 
@@ -116,17 +113,17 @@ Outcome model(const fuzz::FieldInput &input)
     run.warning(false);
     double L[8] = {}, D[8] = {};
     for (int n = 1; n <= 7; ++n) {
-        const auto v = run.read("Text" + std::to_string(n), row("Длина", n));
+        const auto v = run.read("Text" + std::to_string(n), fault::lengthField(n));
         if (!v) return o;
         L[n] = *v;
     }
     for (int n = 1; n <= 7; ++n) {
-        const auto v = run.read("Text" + std::to_string(10 + n), row("Диаметр", n));
+        const auto v = run.read("Text" + std::to_string(10 + n), fault::diameterField(n));
         if (!v) return o;
         D[n] = *v;
         if (n == 4) run.rounded("Form3.Label31", D[4]);
     }
-    const auto first = run.read("Text9", row("Скорость", 1));
+    const auto first = run.read("Text9", fault::speedField(1));
     if (!first) return o;
     const double v1 = *first;
     o.pastChecks = true;
@@ -145,17 +142,17 @@ Outcome model(const fuzz::FieldInput &input)
 
     const double f1 = area(D[1]), f2 = area(D[2]);
     if (!run.computed({f1, f2}, Rows{2, D})) return o;
-    const auto v2 = run.read("Text18", row("Скорость", 2));
+    const auto v2 = run.read("Text18", fault::speedField(2));
     if (!v2) return o;
     if (!cone(o, Rows{2, D}, true, f1 / f2, 75.36, v1, loss[2])) return o;  // the row-1 speed
     announce(o, "УЧАСТОК 2 ДИФФУЗОР = ", loss[2], *v2, "Label19");
 
-    const auto v3 = run.read("Text19", row("Скорость", 3));
+    const auto v3 = run.read("Text19", fault::speedField(3));
     if (!v3) return o;
     if (!pipe(o, 3, L[3], D[3], *v3, loss[3])) return o;
     announce(o, "УЧАСТОК 3 ТРУБА СОПРОТИВЛЕНИЕ = ", loss[3], *v3, "Label20");
 
-    const auto v4 = run.read("Text20", row("Скорость", 4));
+    const auto v4 = run.read("Text20", fault::speedField(4));
     if (!v4) return o;
     const double F3 = area(D[3]), f4 = area(D[4]);
     if (!run.computed({F3, f4}, Rows{4, D})) return o;
@@ -164,28 +161,30 @@ Outcome model(const fuzz::FieldInput &input)
 
     const double f5 = area(D[5]);
     if (!run.computed({f5}, Rows{5, D})) return o;
-    const auto v5 = run.read("Text21", row("Скорость", 5));
+    const auto v5 = run.read("Text21", fault::speedField(5));
     if (!v5) return o;
     if (!cone(o, Rows{5, D}, true, f4 / f5, 37.68, *v5, loss[5])) return o;
     announce(o, "УЧАСТОК 5 ДИФФУЗОР = ", loss[5], *v5, "Label22");
 
-    const auto v6 = run.read("Text22", row("Скорость", 6));
+    const auto v6 = run.read("Text22", fault::speedField(6));
     if (!v6) return o;
     const double F6 = area(D[6]);
     if (!run.computed({F6}, Rows{6, D})) return o;
     if (!cone(o, Rows{6, D}, false, f5 / F6, 37.68, *v6, loss[6])) return o;
     announce(o, "УЧАСТОК 6 КОНФУЗОР СОПРОТИВЛЕНИЕ = ", loss[6], *v6, "Label23");
 
-    const auto v7 = run.read("Text24", row("Скорость", 7));
+    const auto v7 = run.read("Text24", fault::speedField(7));
     if (!v7) return o;
     if (!pipe(o, 7, L[7], D[7], *v7, loss[7])) return o;
     announce(o, "УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ = ", loss[7], *v7, "Label27");
 
     const double sum = loss[1] + loss[2] + loss[3] + loss[4] + loss[5] + loss[6] + loss[7];
-    if (!run.computed({sum}, [] { return fuzz::notComputed("сумму сопротивлений", kTooLarge); })) return o;
+    if (!run.computed({sum}, [] { return fault::notComputed(fault::kSeparatorSum, fault::kSeparatorOverflow); }))
+        return o;
     run.rounded(key("Label9"), sum);
     const double margin = 452 - sum;
-    if (!run.computed({margin}, [] { return fuzz::notComputed("запас по давлению", kTooLarge); })) return o;
+    if (!run.computed({margin}, [] { return fault::notComputed(fault::kMargin, fault::kSeparatorOverflow); }))
+        return o;
     run.rounded(key("Label25"), margin);
     if (margin < 0) run.warning(true);
     o.completed = true;
