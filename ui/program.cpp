@@ -2,7 +2,6 @@
 
 #include "ui/look.h"
 #include "ui/screen_flow.h"
-#include "ui/start_up.h"
 
 #include <QApplication>
 
@@ -16,11 +15,9 @@ int runProgram(QApplication &app)
     // boxes) uses the stand-in for the classic dialog font, so no other
     // font family has to be loaded.
     app.setFont(sansFont(8.25, false));
-    // Runs while the results screen is built and mapped.
-    StartUpWork prepared;
     ScreenFlow flow;
     QObject::connect(&flow, &ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
-    flow.start(&prepared);
+    flow.start();
     return app.exec();
 }
 

@@ -27,7 +27,7 @@ private slots:
     void focusRing();
     void looks_data();
     void looks();
-    void settledSerifFamilyDrawsTheSame();
+    void serifControlsDrawLiberationSerif();
 
 private:
     ui::Form3 *form() const { return m_flow->form3(); }
@@ -175,22 +175,26 @@ void Form3Test::looks()
     QCOMPARE(l->frameWidth() > 0, framed);
 }
 
-void Form3Test::settledSerifFamilyDrawsTheSame()
+void Form3Test::serifControlsDrawLiberationSerif()
 {
-    // At start the program names the serif stand-in directly. Every control
-    // must still resolve to the family it did, and the screen look the same.
-    QHash<const QWidget *, QString> families;
-    for (const QWidget *w : form()->findChildren<QWidget *>())
-        families.insert(w, QFontInfo(w->font()).family());
-    const QImage before = form()->grab().toImage();
-
-    ui::settleSerifFamily(form());
-
-    for (auto it = families.cbegin(); it != families.cend(); ++it)
-        QCOMPARE(QFontInfo(it.key()->font()).family(), it.value());
-    QCOMPARE(form()->grab().toImage(), before);
-    const QFont made = ui::serifFont(18, true);
-    QCOMPARE(made.family(), QFontInfo(made).family());   // named as found, nothing left to look up
+    // Times New Roman is what the design asks for; where it is missing, the
+    // family drawn must be its metric-compatible stand-in on every screen,
+    // or the captions would no longer fit their boxes as designed.
+    QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Command3"}));
+    int serif = 0;
+    for (const char *name : {"Form1", "Form2", "Form3"}) {
+        const ui::Screen *screen = screenNamed(*m_flow, QString::fromLatin1(name));
+        for (const QWidget *w : screen->findChildren<QWidget *>()) {
+            if (w->font().family() != u"Times New Roman")
+                continue;
+            ++serif;
+            QVERIFY2(QFontInfo(w->font()).family() == u"Liberation Serif",
+                     qPrintable(QString::fromLatin1(name) + u'.' + w->objectName() + QStringLiteral(": ")
+                                + QFontInfo(w->font()).family()));
+        }
+    }
+    // Every label of the three screens but the sans-serif ones, and 7 buttons.
+    QCOMPARE(serif, 25 + 31 + 7);
 }
 
 QTEST_MAIN(Form3Test)

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
+
 namespace uitest {
 
 namespace {
@@ -98,7 +100,7 @@ void ScreenTest::cleanup()
     QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w->windowType() == Qt::ToolTip,
-                 qPrintable(u"stray window "_qs + w->objectName()));
+                 qPrintable(u"stray window "_s + w->objectName()));
 }
 
 ui::Screen *screenNamed(ui::ScreenFlow &flow, const QString &name)
@@ -331,7 +333,7 @@ QImage settledShot(QWidget *screen)
 
 bool saveShot(QWidget *screen, const QString &dir, const QString &name)
 {
-    return QDir().mkpath(dir) && clientAreaIn(rootShot(), screen).save(dir + u'/' + name + u".png"_qs);
+    return QDir().mkpath(dir) && clientAreaIn(rootShot(), screen).save(dir + u'/' + name + u".png"_s);
 }
 
 QStringList saveThreeScreens(ui::ScreenFlow &flow, const QString &dir)
@@ -347,7 +349,7 @@ QStringList saveThreeScreens(ui::ScreenFlow &flow, const QString &dir)
         if (stop.press && !run(flow, {QString::fromLatin1(stop.press)}))
             break;
         ui::Screen *screen = screenNamed(flow, QString::fromLatin1(stop.screen));
-        const QString file = dir + u'/' + QString::fromLatin1(stop.screen) + u".png"_qs;
+        const QString file = dir + u'/' + QString::fromLatin1(stop.screen) + u".png"_s;
         if (!screen || !screen->isVisible() || !settledShot(screen).save(file))
             break;
         written << file;
