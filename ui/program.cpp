@@ -2,8 +2,11 @@
 
 #include "ui/look.h"
 #include "ui/screen_flow.h"
+#include "ui/start_up.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace ui {
 
@@ -15,6 +18,10 @@ int runProgram(QApplication &app)
     // boxes) uses the stand-in for the classic dialog font, so no other
     // font family has to be loaded.
     app.setFont(sansFont(8.25, false));
+    if (!toolkitThreadsStarted()) {
+        std::fputs("gazoraschet: too little memory to start: no thread can be created\n", stderr);
+        return 1;
+    }
     ScreenFlow flow;
     QObject::connect(&flow, &ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
     flow.start();

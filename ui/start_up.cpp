@@ -4,6 +4,7 @@
 #include "ui/graphic_button.h"
 #include "ui/look.h"
 
+#include <QAccessible>
 #include <QBackingStore>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -39,6 +40,20 @@ bool startUpThreadsAllowed()
 {
     rlimit limit{};
     return getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY;
+}
+
+bool toolkitThreadsStarted()
+{
+    if (startUpThreadsAllowed())
+        return true;
+    try {
+        // A joined thread's stack is kept for the next thread to take.
+        std::thread([] {}).join();
+    } catch (const std::system_error &) {
+        return false;
+    }
+    QAccessible::isActive();
+    return true;
 }
 
 StartUpWork::StartUpWork()

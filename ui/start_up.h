@@ -37,6 +37,12 @@ private:
 // thread that it could not start.
 bool startUpThreadsAllowed();
 
+// Under a limit on address space, checks that a thread can still be started
+// and, if so, has Qt start its D-Bus thread for assistive tools at once,
+// while there is room for it: where Qt cannot start that thread it waits
+// for it for ever. False: the program cannot run under the limit.
+bool toolkitThreadsStarted();
+
 // The two start-up threads, started as soon as the flow is made, each
 // waited for just before its result is used. Start them only once
 // QApplication exists: Qt loads its plug-ins in that constructor, and image
