@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace uitest;
 
 class Form3Test : public ScreenTest {
@@ -43,7 +44,7 @@ void Form3Test::placeholdersAtStart()
     QCOMPARE(shown, (QStringList{"Re", "lamda", "напор", "1", "2", "3", "4", "сум", "zapas", "L31",
                                  "DHS1", "DHS2", "DHS2_сопло", "DHS3", "DHS4"}));
     QCOMPARE(form()->control<QLabel>("Label21")->text(),
-             u"Сопротивления сепаратора (расчитываются по температуре выхода"_qs);
+             u"Сопротивления сепаратора (расчитываются по температуре выхода"_s);
     QVERIFY(!form()->testAttribute(Qt::WA_SetWindowIcon));   // no icon of its own
 }
 
@@ -73,7 +74,7 @@ void Form3Test::separatorWritesWhileHidden()
     QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Text14=0.75", "Form1.Command4"}));
     QVERIFY(!form()->isVisible());
     QCOMPARE(form()->control<QLabel>("Label31")->text(), regional("0,75"));
-    QCOMPARE(form()->control<QLabel>("Label23")->text(), u"DHS1"_qs);
+    QCOMPARE(form()->control<QLabel>("Label23")->text(), u"DHS1"_s);
     QVERIFY(run(*m_flow, {"Form1.Command1"}));
     QCOMPARE(form()->control<QLabel>("Label31")->text(), regional("0,75"));
     QVERIFY(!answerer.watchdogFired());
@@ -99,7 +100,7 @@ void Form3Test::pictureBoxCoversTheRightEnds()
     auto *l = form()->control<QLabel>(qPrintable(name));
     const int y = l->geometry().center().y();
     QCOMPARE(form()->childAt(lastVisibleX, y), l);
-    QCOMPARE(form()->childAt(lastVisibleX + 1, y)->objectName(), u"Picture1"_qs);
+    QCOMPARE(form()->childAt(lastVisibleX + 1, y)->objectName(), u"Picture1"_s);
     QVERIFY(l->geometry().right() > lastVisibleX);
 }
 
@@ -135,11 +136,11 @@ void Form3Test::framedCaptionStartsAtTheTopEdge()
 void Form3Test::focusRing()
 {
     QVERIFY(QTest::qWaitForWindowActive(form()));
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
 }
 
 void Form3Test::looks_data()
@@ -168,7 +169,7 @@ void Form3Test::looks()
     QCOMPARE(l->palette().color(QPalette::Window), back);
     QCOMPARE(l->palette().color(QPalette::WindowText), text);
     const QFontInfo font(l->font());
-    QCOMPARE(font.family(), u"Liberation Serif"_qs);
+    QCOMPARE(font.family(), u"Liberation Serif"_s);
     QCOMPARE(l->font().pointSizeF(), 15.75);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
