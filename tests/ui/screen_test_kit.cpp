@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +55,12 @@ void ModalAnswerer::poll()
         return;
     }
     auto *box = qobject_cast<QMessageBox *>(modal);
-    // Anything else modal, or a box that did not go away when answered.
-    if (!box || !box->isVisible() || box == m_answered) {
+    // Anything else modal, a box not yet exposed (a press on it now could
+    // land where its layout has not put the button yet), or a box that did
+    // not go away when answered.
+    const bool exposed = box && box->isVisible() && box->windowHandle()
+                         && box->windowHandle()->isExposed();
+    if (!exposed || box == m_answered) {
         if (!m_watchdog.isActive())
             m_watchdog.start(kWatchdogMs);
         return;
