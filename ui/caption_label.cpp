@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 namespace {
@@ -133,32 +135,40 @@ CaptionLabel::CaptionLabel(const QString &name, const QString &caption, const La
     }
 }
 
+const CaptionLines &CaptionLayout::lines(const QString &text, const QFontMetrics &metrics, int width,
+                                         qsizetype maxLines)
+{
+    if (m_width != width || m_maxLines != maxLines || m_text != text) {
+        m_lines = measureLines(text, metrics, width, maxLines);
+        m_text = text;
+        m_width = width;
+        m_maxLines = maxLines;
+    }
+    return m_lines;
+}
+
 const CaptionLines &CaptionLabel::laidOut() const
 {
     const QRect area = contentsRect();
-    if (m_laidWidth == area.width() && m_laidText == text())
-        return m_lines;
     const QFontMetrics metrics = fontMetrics();
-    m_laidText = text();
-    m_laidWidth = area.width();
     // The lines whose tops lie inside the box are drawn; one more says
     // whether anything lies below.
     const qsizetype drawn = area.height() > 0 ? (area.height() - 1) / metrics.lineSpacing() + 1 : 0;
-    m_lines = measureLines(m_laidText, metrics, m_laidWidth, drawn + 1);
-    // Descenders of a last line may touch the bottom edge, as the design's
-    // one-line boxes have them; a line whose letters do not reach above it
-    // counts as cut off.
-    const int lastBaseline = int(m_lines.texts.size() - 1) * metrics.lineSpacing() + metrics.ascent();
-    m_cut = lastBaseline > area.height()
-            || std::any_of(m_lines.widths.cbegin(), m_lines.widths.cend(),
-                           [&](int lineWidth) { return lineWidth > m_laidWidth; });
-    return m_lines;
+    return m_layout.lines(text(), metrics, area.width(), drawn + 1);
 }
 
 bool CaptionLabel::isCut() const
 {
-    laidOut();
-    return m_cut;
+    const CaptionLines &lines = laidOut();
+    const QRect area = contentsRect();
+    const QFontMetrics metrics = fontMetrics();
+    // Descenders of a last line may touch the bottom edge, as the design's
+    // one-line boxes have them; a line whose letters do not reach above it
+    // counts as cut off.
+    const int lastBaseline = int(lines.texts.size() - 1) * metrics.lineSpacing() + metrics.ascent();
+    return lastBaseline > area.height()
+           || std::any_of(lines.widths.cbegin(), lines.widths.cend(),
+                          [&](int lineWidth) { return lineWidth > area.width(); });
 }
 
 int CaptionLabel::heightForWidth(int width) const
@@ -182,7 +192,7 @@ void CaptionLabel::paintEvent(QPaintEvent *)
 void CaptionLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        m_laidWidth = -1;
+        m_layout.forget();
     QLabel::changeEvent(event);
 }
 
@@ -192,7 +202,7 @@ bool CaptionLabel::event(QEvent *event)
         if (m_tipWhenCut && isCut()) {
             // Shown as plain text whatever characters the caption holds.
             const QString tip = Qt::mightBeRichText(text())
-                                    ? u"<qt>"_qs + text().toHtmlEscaped() + u"</qt>"_qs
+                                    ? u"<qt>"_s + text().toHtmlEscaped() + u"</qt>"_s
                                     : text();
             QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this, rect());
         } else {

@@ -44,6 +44,23 @@ int linesHeight(qsizetype lines, const QFontMetrics &metrics);
 // the area overflows equally on both sides (the caller clips).
 void drawCentredLines(QPainter &painter, const QRect &area, const CaptionLines &lines);
 
+// A caption's lines as a control last laid them out, kept until the text,
+// the width, the number of lines asked for or the font changes: shaping
+// text is the dearest part of drawing a caption.
+class CaptionLayout {
+public:
+    const CaptionLines &lines(const QString &text, const QFontMetrics &metrics, int width,
+                              qsizetype maxLines = -1);
+    // The control's font changed.
+    void forget() { m_width = -1; }
+
+private:
+    CaptionLines m_lines;
+    QString m_text;
+    int m_width = -1;   // -1: nothing laid out
+    qsizetype m_maxLines = -1;
+};
+
 struct LabelLook {
     QColor back;
     QColor text;
@@ -59,6 +76,9 @@ public:
     CaptionLabel(const QString &name, const QString &caption, const LabelLook &look,
                  QWidget *parent, bool tipWhenCut = true);
 
+    // Lays the caption out for the box as it now is, if it is not laid out
+    // already: the first paint then only draws.
+    void layOutCaption() const { laidOut(); }
     // The caption's lines as they are drawn, from the top down to the first
     // one that lies wholly below the box's bottom edge (the rest is never
     // laid out: the banner grows without limit), and whether any of the
@@ -79,11 +99,7 @@ private:
     const CaptionLines &laidOut() const;
 
     bool m_tipWhenCut;
-    // Laid out again only when the caption, the width or the font changes.
-    mutable CaptionLines m_lines;
-    mutable QString m_laidText;
-    mutable int m_laidWidth = -1;
-    mutable bool m_cut = false;
+    mutable CaptionLayout m_layout;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/form2.h"
 
+#include "ui/form2_controls.h"
 #include "ui/graphic_button.h"
 #include "ui/look.h"
 #include "ui/picture_box.h"
@@ -8,39 +9,23 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include <iterator>
+
 namespace ui {
 
 namespace {
 
-constexpr Place kPlaces[] = {
-    {"Picture1", 840, 120, 13455, 10455},
-    {"Command1", 10560, 3720, 2535, 615},
-    {"Command2", 10560, 4560, 2535, 615},
-};
-
-// In twips of the picture box's inner area; both seem to issue from the
-// lower edge of "ДЫМОСОС".
-struct LinePlace {
-    const char *name;
-    int x1, y1, x2, y2;
-};
-constexpr LinePlace kLine1{"Line1", 10680, 5040, 7200, 9240};   // to the exhauster
-constexpr LinePlace kLine2{"Line2", 10440, 4920, 4680, 6360};   // to the column's foot
+using form2::Look;
+using form2::LineRow;
 
 constexpr const char *kTabChain[] = {"Picture1", "Command1", "Command2"};
-
-constexpr Spoken kSpoken[] = {
-    {"Picture1", "План установки",
-     "План газоотборной установки: цеха с печами, газоход к газоочистной колонне, "
-     "выходной газоход через дымосос к дымовой трубе."},
-};
 
 const QSize kClientSize(twipsToPixels(13125), twipsToPixels(10440));
 
 constexpr int kStartWidth = 4;
 constexpr int kPressedWidth = 1;
 
-QLine twips(const LinePlace &p) { return {p.x1, p.y1, p.x2, p.y2}; }
+QLine twips(const LineRow &p) { return {p.x1, p.y1, p.x2, p.y2}; }
 
 } // namespace
 
@@ -53,22 +38,24 @@ Form2::Form2()
 {
     setWindowIcon(QIcon(ownPixmap(QStringLiteral(":/logo.png"), "png")));
 
-    auto *picture = new PictureBox(QStringLiteral("Picture1"), colour::white,
-                                   ownPixmap(QStringLiteral(":/installation_plan.jpg"), "jpeg"), this);
-    m_line1 = picture->addLine(QString::fromLatin1(kLine1.name), twips(kLine1), colour::red,
-                               kStartWidth);
-    m_line2 = picture->addLine(QString::fromLatin1(kLine2.name), twips(kLine2), colour::green,
-                               kStartWidth);
+    // In the order of form2::Look.
+    const ControlLook looks[] = {
+        {ControlLook::Picture, colour::white, {}, {}, false,
+         ownPixmap(QStringLiteral(":/installation_plan.jpg"), "jpeg")},
+        {ControlLook::Button, colour::red, {}, serifFont(14.25, true)},
+    };
+    static_assert(std::size(looks) == std::size_t(Look::Button) + 1);
+    for (const auto &row : form2::kControls)
+        makeControl(this, row, looks[std::size_t(row.look)]);
 
-    // The buttons stand inside the picture box's area, above it.
-    const QFont font = serifFont(14.25, true);
-    new GraphicButton(QStringLiteral("Command1"), QStringLiteral("Закрыть"), colour::red, font, this);
-    m_exhauster = new GraphicButton(QStringLiteral("Command2"), QStringLiteral("ДЫМОСОС"),
-                                    colour::red, font, this);
+    auto *picture = control<PictureBox>("Picture1");
+    m_line1 = picture->addLine(QString::fromLatin1(form2::kLine1.name), twips(form2::kLine1),
+                               colour::red, kStartWidth);
+    m_line2 = picture->addLine(QString::fromLatin1(form2::kLine2.name), twips(form2::kLine2),
+                               colour::green, kStartWidth);
+    m_exhauster = control<GraphicButton>("Command2");
 
-    applyPlaces(this, kPlaces);
-    setTabChain(this, kTabChain);
-    applySpoken(this, kSpoken);
+    setTabChain(kTabChain);
     picture->setFocus();
 }
 

@@ -4,24 +4,18 @@
 
 #include "ui/screen.h"
 
-namespace ui {
+#include <QImage>
 
-class StartUpWork;
+namespace ui {
 
 class Form3 : public Screen {
     Q_OBJECT
 public:
-    // With start-up work, the chart comes decoded from it and the buffer of
-    // the first paint is paged in while the screen is built; without, the
-    // chart is decoded here.
-    explicit Form3(StartUpWork *prepared = nullptr);
+    Form3();
 
-    // With start-up work, waits for the font database, names the serif
-    // stand-in in the screen's fonts and lays out every caption, while the
-    // window manager frames the window just shown and before the first
-    // paint. Qt keeps font engines per thread, so those of the
-    // user-interface thread are loaded now, not in the paint.
-    void prepareFirstPaint();
+    // The exhauster chart, decoded wherever the caller chose: the screen
+    // only shows it.
+    void setChart(const QImage &chart);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -34,7 +28,6 @@ private:
     void centreOnScreen();
     void centreOnceRestored();
 
-    StartUpWork *m_prepared;
     bool m_centreWhenPlaced = false;
 };
 

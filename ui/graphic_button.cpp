@@ -36,7 +36,7 @@ void GraphicButton::setFaceColor(const QColor &face)
 void GraphicButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        m_measuredSize = {};
+        m_layout.forget();
     QPushButton::changeEvent(event);
 }
 
@@ -53,29 +53,31 @@ void GraphicButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+QRect GraphicButton::contentRect() const
+{
+    return rect().adjusted(kInset, kInset, -kInset, -kInset);
+}
+
+const CaptionLines &GraphicButton::laidOut() const
+{
+    return m_layout.lines(text(), fontMetrics(), contentRect().width());
+}
+
 QRect GraphicButton::captionRect() const
 {
-    if (m_measuredSize.isValid() && m_measuredSize == size() && m_measuredText == text())
-        return m_captionRect;
-    m_measuredSize = size();
-    m_measuredText = text();
-    const QRect content = rect().adjusted(kInset, kInset, -kInset, -kInset);
-    m_captionLines = measureLines(text(), fontMetrics(), content.width());
-    const int height = linesHeight(m_captionLines.texts.size(), fontMetrics());
-    if (m_picture.isNull()) {
-        m_captionRect = QRect(content.left(), 0, content.width(), height);
-        m_captionRect.moveTop(content.top() + (content.height() - height) / 2);
-    } else {
-        m_captionRect = QRect(content.left(), content.bottom() + 1 - height, content.width(), height);
-    }
-    return m_captionRect;
+    const QRect content = contentRect();
+    const int height = linesHeight(laidOut().texts.size(), fontMetrics());
+    if (m_picture.isNull())
+        return {content.left(), content.top() + (content.height() - height) / 2, content.width(),
+                height};
+    return {content.left(), content.bottom() + 1 - height, content.width(), height};
 }
 
 QRect GraphicButton::pictureRect() const
 {
     if (m_picture.isNull())
         return {};
-    const QRect content = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    const QRect content = contentRect();
     const QRect area(content.topLeft(), QPoint(content.right(), captionRect().top() - 1));
     // Drawn at its own size where it fits, smaller where the caption needs the room.
     const QSize own = m_picture.deviceIndependentSize().toSize();
@@ -101,17 +103,18 @@ void GraphicButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(pictureRect().translated(shift), m_picture);
 
     const QRect caption = captionRect().translated(shift);
+    const CaptionLines &lines = laidOut();
     // Inside the bevel: a caption wider than the face is cut at its sides.
     painter.save();
     painter.setClipRect(rect().adjusted(2, 2, -2, -2));
     if (isEnabled()) {
         painter.setPen(QColor(0, 0, 0));
-        drawCentredLines(painter, caption, m_captionLines);
+        drawCentredLines(painter, caption, lines);
     } else {
         painter.setPen(QColor(255, 255, 255));
-        drawCentredLines(painter, caption.translated(1, 1), m_captionLines);
+        drawCentredLines(painter, caption.translated(1, 1), lines);
         painter.setPen(QColor(128, 128, 128));
-        drawCentredLines(painter, caption, m_captionLines);
+        drawCentredLines(painter, caption, lines);
     }
     painter.restore();
 

@@ -28,11 +28,10 @@ public:
     QRect pictureRect() const;
     QRect captionRect() const;
     // The caption's lines, broken at blanks as labels break theirs.
-    const QStringList &captionLines() const
-    {
-        captionRect();
-        return m_captionLines.texts;
-    }
+    const QStringList &captionLines() const { return laidOut().texts; }
+    // Lays the caption out for the button as it now is, if it is not laid
+    // out already: the first paint then only draws.
+    void layOutCaption() const { laidOut(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,14 +39,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Inside the bevel, with a pixel's air on each side.
+    QRect contentRect() const;
+    const CaptionLines &laidOut() const;
+
     QColor m_face;
     QPixmap m_picture;
-    // Measuring a wrapped caption is the dearest part of a paint, so the
-    // result is kept until the text, the size or the font changes.
-    mutable QRect m_captionRect;
-    mutable CaptionLines m_captionLines;
-    mutable QString m_measuredText;
-    mutable QSize m_measuredSize;
+    mutable CaptionLayout m_layout;
 };
 
 } // namespace ui

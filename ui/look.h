@@ -1,9 +1,9 @@
-// What the three screens share: places in twips, the fonts and the colours.
-//
-// Places are in twips as the design gives them; 15 twips are one logical
-// pixel at 96 dpi, and Qt's high-DPI scaling carries other densities.
-// Each screen keeps its places in one table, read once when it is built.
+// What the three screens share: the controls made from their tables, the
+// fonts and the colours. Each screen keeps its controls in one table
+// (ui/control_table.h), read once when it is built.
 #pragma once
+
+#include "ui/control_table.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,70 +12,37 @@
 #include <QPalette>
 #include <QRect>
 
-#include <span>
-
 class QWidget;
 
 namespace ui {
 
-constexpr int kTwipsPerPixel = 15;
+inline QRect toRect(const PixelRect &r) { return {r.left, r.top, r.width, r.height}; }
 
-constexpr int twipsToPixels(int twips)
+// How a control looks and of which kind it is.
+struct ControlLook {
+    enum Kind { Label, Field, Button, Picture } kind = Label;
+    QColor back{};            // a button's face
+    QColor text{};            // labels only
+    QFont font{};
+    bool framed = false;      // labels: a thin sunken frame
+    QPixmap picture{};        // buttons and picture boxes
+    bool tipWhenCut = true;   // labels: a caption that does not fit shows whole as a tooltip
+};
+
+// Makes the control of a row on the screen, at its place and of a fixed
+// size there: nothing is laid out again when the window changes size.
+QWidget *makeControl(QWidget *screen, const char *name, const Place &place, const char *text,
+                     const ControlLook &look, const char *accessibleName, const char *description);
+template <class Look>
+QWidget *makeControl(QWidget *screen, const ControlRow<Look> &row, const ControlLook &look)
 {
-    // Round half away from zero; the design places are whole pixels anyway.
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+    return makeControl(screen, row.name, row.place, row.text, look, row.accessibleName,
+                       row.description);
 }
 
-struct Place {
-    const char *name;
-    int left, top, width, height;   // twips
-
-    QRect pixels() const
-    {
-        return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                twipsToPixels(height)};
-    }
-};
-
-// A control's name and the text that it shows when the screen is built.
-struct Caption {
-    const char *name;
-    const char *text;
-};
-
-// Moves every named direct child of the screen to its place and fixes its
-// size there: nothing is laid out again when the window changes size.
-void applyPlaces(QWidget *screen, std::span<const Place> places);
-
-// Fixed focus order, closed into a ring by Qt's tab chain.
-void setTabChain(QWidget *screen, std::span<const char *const> names);
-
-// What a screen reader says of a control beyond what the screen shows: a
-// name for a control without a caption of its own (fields, pictures), a
-// description of what a value label or a picture shows. Labels and buttons
-// get no name here, so that their current caption is what is read.
-struct Spoken {
-    const char *name;
-    const char *accessibleName;   // null: none
-    const char *description;      // null: none
-};
-void applySpoken(QWidget *screen, std::span<const Spoken> spoken);
-
 // "Times New Roman" resolves through fontconfig to Liberation Serif, which
-// has the same metrics and Cyrillic. Once settleSerifFamily() has run, the
-// font names the family it settled on.
+// has the same metrics and Cyrillic.
 QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = false);
-
-// Where Times New Roman is missing, Qt finds its stand-in by sorting every
-// installed font against it, and does so again for each style and script
-// that a caption asks for: a few milliseconds of the first paint. This asks
-// once which family the desktop draws for it (Times New Roman itself where
-// it is installed) and names that family in the serif fonts of the screen's
-// controls and of every serif font made afterwards; what is drawn stays the
-// same. Call it once the font database is filled, before the screen's text
-// is laid out.
-void settleSerifFamily(QWidget *screen);
 
 // "MS Sans Serif" is a Windows bitmap font that Linux does not have; its
 // stand-in is Liberation Sans (Arial metrics, Cyrillic, from the same

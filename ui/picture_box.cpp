@@ -67,6 +67,12 @@ PictureLine *PictureBox::addLine(const QString &name, QLine twips, const QColor 
     return line;
 }
 
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);   // the frame

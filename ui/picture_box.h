@@ -47,6 +47,7 @@ public:
 
     PictureLine *addLine(const QString &name, QLine twips, const QColor &colour, int width);
     const QPixmap &picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace ui {
 
 int runProgram(QApplication &app)
@@ -16,11 +18,13 @@ int runProgram(QApplication &app)
     // boxes) uses the stand-in for the classic dialog font, so no other
     // font family has to be loaded.
     app.setFont(sansFont(8.25, false));
-    // Runs while the results screen is built and mapped.
-    StartUpWork prepared;
+    if (!toolkitThreadsStarted()) {
+        std::fputs("gazoraschet: too little memory to start: no thread can be created\n", stderr);
+        return 1;
+    }
     ScreenFlow flow;
     QObject::connect(&flow, &ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
-    flow.start(&prepared);
+    flow.start();
     return app.exec();
 }
 

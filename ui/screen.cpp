@@ -2,10 +2,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QImage>
 #include <QResizeEvent>
-#include <QScreen>
 
 namespace ui {
 
@@ -22,11 +19,6 @@ Screen::Screen(const QString &name, const QString &title, const QColor &back, QS
     resize(clientSize);
 }
 
-Screen::~Screen()
-{
-    endPageIn();
-}
-
 void Screen::open()
 {
     if (m_shownBefore) {
@@ -38,42 +30,22 @@ void Screen::open()
     activateWindow();
 }
 
-void Screen::beginPageIn()
+void Screen::setTabChain(std::span<const char *const> names)
 {
-    // The first paint of a maximized window fills megabytes of freshly
-    // allocated shared memory, and taking those pages from the system is a
-    // large part of its time. The buffer is made the size of the work area
-    // (the maximized window is no larger, so it is kept), or of the window
-    // itself where its size is fixed, and filled with the back colour, which
-    // the real paint covers in full. It is made before the window is mapped:
-    // making it costs the X server milliseconds, and while the window manager
-    // frames the window it waits on every answer from the server.
-    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
-        return;
-    QBackingStore *store = backingStore();
-    const QScreen *where = screen();
-    if (!store || !where || m_pageIn.joinable())
-        return;
-    const QRect area(QPoint(), where->availableGeometry().size().boundedTo(maximumSize()));
-    store->resize(area.size());
-    store->beginPaint(area);
-    QPaintDevice *device = store->paintDevice();
-    if (!device || device->devType() != QInternal::Image) {
-        store->endPaint();
-        return;
+    QWidget *previous = nullptr;
+    for (const char *name : names) {
+        QWidget *next = control(name);
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
     }
-    // Only the filler touches the buffer until endPageIn().
-    m_pageIn = std::thread([image = static_cast<QImage *>(device), back = palette().color(QPalette::Window)] {
-        image->fill(back);
-    });
 }
 
-void Screen::endPageIn()
+void Screen::lowerInOrder(std::span<const char *const> names)
 {
-    if (!m_pageIn.joinable())
-        return;
-    m_pageIn.join();
-    backingStore()->endPaint();
+    for (const char *name : names)
+        if (QWidget *w = control(name))
+            w->lower();
 }
 
 void Screen::closeEvent(QCloseEvent *event)
@@ -95,7 +67,7 @@ void Screen::resizeEvent(QResizeEvent *event)
     // restored width, a column of a warning hidden meanwhile). Kept at the
     // window's size, the store makes the return a change of size, on which
     // Qt paints the whole window anew. A window never shown has no old
-    // pixels, and its buffer may be paged in already.
+    // pixels, and the buffer of its first paint may be made already.
     if (!isVisible() && m_shownBefore) {
         if (QBackingStore *store = backingStore())
             store->resize(event->size());

@@ -1,11 +1,14 @@
 // What the three screens have in common as windows: a name, a title, a back
 // colour, a restored client size, maximized on the first show and from then
-// on only hidden and shown again.
+// on only hidden and shown again; and the one way to find a control of a
+// screen by its name.
 #pragma once
 
 #include <QWidget>
 
-#include <thread>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -14,21 +17,16 @@ class Screen : public QWidget {
 public:
     Screen(const QString &name, const QString &title, const QColor &back, QSize clientSize,
            Qt::WindowFlags flags = Qt::Window);
-    ~Screen() override;
 
     // Maximized the first time; afterwards the window state is the user's.
     void open();
-    // Pages in the buffer of the first paint on a thread of its own, from
-    // the moment the native window exists until endPageIn(), which must come
-    // before the window is shown. At start the controls are built meanwhile;
-    // on a press nothing would wait meanwhile, so only the start does it.
-    void beginPageIn();
-    void endPageIn();
 
-    template <class T> T *control(const char *name) const
+    // The screen's control of that name. A name that the screen lacks is a
+    // fault of the caller: it stops a debug build (the sanitizer run is one).
+    template <class T = QWidget> T *control(std::string_view name) const
     {
-        T *found = findChild<T *>(QLatin1StringView(name));
-        Q_ASSERT_X(found, "Screen::control", name);
+        T *found = findChild<T *>(QLatin1StringView(name.data(), qsizetype(name.size())));
+        Q_ASSERT_X(found, "Screen::control", std::string(name).c_str());
         return found;
     }
 
@@ -37,12 +35,17 @@ signals:
     void closeRequested();
 
 protected:
+    // Fixed focus order, closed into a ring by Qt's tab chain.
+    void setTabChain(std::span<const char *const> names);
+    // Lowers the named controls from the top of the stack down, which
+    // leaves them in that order beneath every other control.
+    void lowerInOrder(std::span<const char *const> names);
+
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool m_shownBefore = false;
-    std::thread m_pageIn;
 };
 
 } // namespace ui

@@ -3,22 +3,15 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/message_box.h"
+#include "ui/start_up.h"
 
 #include "calc/calculations.h"
 
-#include <QAbstractButton>
-#include <QDialogButtonBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QSignalBlocker>
-
-#include <vector>
 
 namespace ui {
 
@@ -26,80 +19,30 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-template <class T> T *named(QWidget *screen, std::string_view name)
+// A control of a screen that may not exist yet.
+template <class T> T *named(Screen *screen, std::string_view name)
 {
-    if (!screen)
-        return nullptr;
-    T *found = screen->findChild<T *>(qs(name));
-    Q_ASSERT_X(found, "ScreenFlow", std::string(name).c_str());
-    return found;
+    return screen ? screen->control<T>(name) : nullptr;
 }
-
-QPushButton *button(Screen *screen, const char *name) { return screen->control<QPushButton>(name); }
-
-// While a message is open it is the only thing the user can answer. The
-// window system keeps input from the screens, but an assistive tool's
-// "Press" or text change reaches a control directly: so the screens'
-// buttons and frame closes reach no handler, and a field text changed that
-// way is put back at once (a run still has fields to read).
-class ScreensHeld {
-public:
-    explicit ScreensHeld(std::initializer_list<Screen *> screens)
-    {
-        for (Screen *screen : screens) {
-            if (!screen)
-                continue;
-            m_silenced.emplace_back(screen);
-            for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
-                if (b->window() == screen)
-                    m_silenced.emplace_back(b);
-            for (QLineEdit *field : screen->findChildren<QLineEdit *>())
-                m_kept.push_back(QObject::connect(field, &QLineEdit::textChanged, field,
-                                                  [field, text = field->text()] {
-                                                      if (field->text() != text)
-                                                          field->setText(text);
-                                                  }));
-        }
-    }
-    ~ScreensHeld()
-    {
-        for (const QMetaObject::Connection &c : m_kept)
-            QObject::disconnect(c);
-    }
-    ScreensHeld(const ScreensHeld &) = delete;
-    ScreensHeld &operator=(const ScreensHeld &) = delete;
-
-private:
-    std::vector<QSignalBlocker> m_silenced;
-    std::vector<QMetaObject::Connection> m_kept;
-};
-
-// The application's style, except that standard dialog buttons get no icon.
-// Asking the style for the OK button's icon walks the icon themes, which is
-// most of the cost of the first message; the box would drop the icon anyway.
-class NoButtonIcons : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 } // namespace
 
-ScreenFlow::ScreenFlow(QObject *parent) : QObject(parent) {}
+ScreenFlow::ScreenFlow(QObject *parent)
+    : QObject(parent), m_startUp(std::make_unique<StartUpWork>()),
+      m_messages(std::make_unique<MessageBoxes>())
+{
+}
 
 ScreenFlow::~ScreenFlow() = default;
 
-void ScreenFlow::start(StartUpWork *prepared)
+void ScreenFlow::start()
 {
-    bringIntoBeing(calc::Screen::Form3, prepared);
+    bringIntoBeing(calc::Screen::Form3);
+    m_form3->setChart(m_startUp->takeChart());
     m_form3->open();
     // While the window manager frames the window.
-    m_form3->prepareFirstPaint();
+    m_startUp->waitForFonts();
+    layOutForFirstPaint(*m_form3);
 }
 
 Screen *ScreenFlow::screen(calc::Screen which) const
@@ -112,33 +55,34 @@ Screen *ScreenFlow::screen(calc::Screen which) const
     return nullptr;
 }
 
-Screen *ScreenFlow::bringIntoBeing(calc::Screen which, StartUpWork *prepared)
+Screen *ScreenFlow::bringIntoBeing(calc::Screen which)
 {
     if (Screen *existing = screen(which))
         return existing;
     switch (which) {
     case calc::Screen::Form3:
-        m_form3 = std::make_unique<Form3>(prepared);
-        connect(button(m_form3.get(), "Command1"), &QPushButton::clicked, this,
+        m_form3 = std::make_unique<Form3>();
+        connect(m_form3->control<QPushButton>("Command1"), &QPushButton::clicked, this,
                 &ScreenFlow::closeResults);
         break;
     case calc::Screen::Form1: {
         m_form1 = std::make_unique<Form1>();
         Form1 *form = m_form1.get();
-        connect(button(form, "Command1"), &QPushButton::clicked, this,
+        connect(form->control<QPushButton>("Command1"), &QPushButton::clicked, this,
                 [this, form] { calc::CalculateMainLine(form->state(), *this); });
-        connect(button(form, "Command4"), &QPushButton::clicked, this,
+        connect(form->control<QPushButton>("Command4"), &QPushButton::clicked, this,
                 [this, form] { calc::CalculateSeparator(form->state(), *this); });
-        connect(button(form, "Command3"), &QPushButton::clicked, this,
+        connect(form->control<QPushButton>("Command3"), &QPushButton::clicked, this,
                 [this, form] { calc::OpenScheme(form->state(), *this); });
-        connect(button(form, "Command2"), &QPushButton::clicked, this, &ScreenFlow::endProgram);
+        connect(form->control<QPushButton>("Command2"), &QPushButton::clicked, this,
+                &ScreenFlow::endProgram);
         break;
     }
     case calc::Screen::Form2:
         m_form2 = std::make_unique<Form2>();
-        connect(button(m_form2.get(), "Command1"), &QPushButton::clicked, this,
+        connect(m_form2->control<QPushButton>("Command1"), &QPushButton::clicked, this,
                 &ScreenFlow::closeScheme);
-        connect(button(m_form2.get(), "Command2"), &QPushButton::clicked, m_form2.get(),
+        connect(m_form2->control<QPushButton>("Command2"), &QPushButton::clicked, m_form2.get(),
                 &Form2::pressExhauster);
         break;
     }
@@ -206,43 +150,11 @@ void ScreenFlow::setLabelVisible(calc::Screen which, std::string_view label, boo
 
 void ScreenFlow::showMessage(std::string_view title, std::string_view text)
 {
-    const ScreensHeld held{screen(calc::Screen::Form1), screen(calc::Screen::Form2),
-                           screen(calc::Screen::Form3)};
-    // Stands over the visible screen (the input screen for the section
-    // messages, the results screen for a main-line fault) and holds every
-    // window until it is dismissed.
-    QWidget *over = m_form1.get();
-    for (Screen *s : {screen(calc::Screen::Form1), screen(calc::Screen::Form3), screen(calc::Screen::Form2)})
-        if (s && s->isVisible()) {
-            over = s;
-            break;
-        }
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::NoButton, over);
-    // No icon at all, not even the one some styles put on the OK button: the
-    // button row's style says buttons have none, so none is looked up. The
-    // button itself keeps the application's style.
-    if (!m_messageButtons)
-        m_messageButtons = std::make_unique<NoButtonIcons>();
-    auto *row = box.findChild<QDialogButtonBox *>();
-    const bool styleGivesIcons =
-        row && row->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, row);
-    if (row)
-        row->setStyle(m_messageButtons.get());
-    QPushButton *ok = box.addButton(QMessageBox::Ok);
-    if (styleGivesIcons) {
-        // The OK button has always been as tall as it is with the style's
-        // icon (which was taken off before the box was shown); any icon
-        // gives a button that height.
-        QPixmap blank(1, 1);
-        blank.fill(Qt::transparent);
-        ok->setIcon(QIcon(blank));
-        const int height = ok->sizeHint().height();
-        ok->setIcon(QIcon());
-        ok->setMinimumHeight(height);
-    }
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    // Over the visible screen: the input screen for the section messages,
+    // the results screen for a main-line fault.
+    m_messages->show({screen(calc::Screen::Form1), screen(calc::Screen::Form3),
+                      screen(calc::Screen::Form2)},
+                     qs(title), qs(text));
 }
 
 void ScreenFlow::showScreen(calc::Screen which)

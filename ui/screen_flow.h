@@ -14,14 +14,13 @@
 
 #include <memory>
 
-class QStyle;
-
 namespace ui {
 
 class Form1;
 class Form2;
 class Form3;
 class Screen;
+class MessageBoxes;
 class StartUpWork;
 
 class ScreenFlow : public QObject, public calc::ScreenPort {
@@ -31,8 +30,9 @@ public:
     ~ScreenFlow() override;
 
     // The results screen comes into being and is shown; nothing is calculated.
-    // Start-up work, if any, must outlive the results screen's first paint.
-    void start(StartUpWork *prepared = nullptr);
+    // What makes its first paint come sooner (ui/start_up.h) starts with the
+    // flow itself.
+    void start();
 
     // Null until the screen has been shown for the first time.
     Form1 *form1() const { return m_form1.get(); }
@@ -55,16 +55,16 @@ signals:
     void ended();
 
 private:
-    Screen *bringIntoBeing(calc::Screen which, StartUpWork *prepared = nullptr);
+    Screen *bringIntoBeing(calc::Screen which);
     void closeResults();
     void closeScheme();
     void endProgram();
 
+    std::unique_ptr<StartUpWork> m_startUp;
     std::unique_ptr<Form3> m_form3;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
-    // The style of the message boxes' button row; made on the first message.
-    std::unique_ptr<QStyle> m_messageButtons;
+    std::unique_ptr<MessageBoxes> m_messages;
     bool m_ended = false;
 };
 

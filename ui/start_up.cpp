@@ -1,41 +1,115 @@
 #include "ui/start_up.h"
 
+#include "ui/caption_label.h"
+#include "ui/graphic_button.h"
 #include "ui/look.h"
 
+#include <QAccessible>
+#include <QBackingStore>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <system_error>
+
+#include <sys/resource.h>
 
 namespace ui {
 
-StartUpWork::StartUpWork()
-    : m_picture([this] { m_chart = ownPicture(QStringLiteral(":/exhauster_chart.jpg"), "jpeg"); }),
-      m_fonts([this] {
-          // Starts fontconfig and fills Qt's font database, which all
-          // threads share. The fonts themselves are left to the
-          // user-interface thread: Qt keeps font engines per thread.
-          QFontDatabase::families();
-      })
+StartUpThread::StartUpThread(std::function<void()> work)
 {
+    if (startUpThreadsAllowed()) {
+        try {
+            m_thread = std::thread(work);
+            return;
+        } catch (const std::system_error &) {
+            // No thread to be had: the work is done here instead.
+        }
+    }
+    work();
 }
 
-StartUpWork::~StartUpWork()
+void StartUpThread::finish()
 {
-    if (m_picture.joinable())
-        m_picture.join();
-    if (m_fonts.joinable())
-        m_fonts.join();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool startUpThreadsAllowed()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY;
+}
+
+bool toolkitThreadsStarted()
+{
+    if (startUpThreadsAllowed())
+        return true;
+    try {
+        // A joined thread's stack is kept for the next thread to take.
+        std::thread([] {}).join();
+    } catch (const std::system_error &) {
+        return false;
+    }
+    QAccessible::isActive();
+    return true;
+}
+
+StartUpWork::StartUpWork()
+    : m_chartDecode([this] { m_chart = ownPicture(QStringLiteral(":/exhauster_chart.jpg"), "jpeg"); }),
+      m_fonts([] { QFontDatabase::families(); })
+{
 }
 
 QImage StartUpWork::takeChart()
 {
-    if (m_picture.joinable())
-        m_picture.join();
+    m_chartDecode.finish();
     return std::move(m_chart);
 }
 
-void StartUpWork::waitForFonts()
+void createNativeWindowFirst(QWidget &screen)
 {
-    if (m_fonts.joinable())
-        m_fonts.join();
+    screen.winId();   // creates it, public where create() is not
+}
+
+BufferPageIn::BufferPageIn(QWidget &screen)
+{
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb") || !startUpThreadsAllowed())
+        return;
+    QBackingStore *store = screen.backingStore();
+    const QScreen *where = screen.screen();
+    if (!store || !where)
+        return;
+    const QRect area(QPoint(), where->availableGeometry().size().boundedTo(screen.maximumSize()));
+    store->resize(area.size());
+    store->beginPaint(area);
+    m_screen = &screen;
+    QPaintDevice *device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    // Only the filler touches the buffer until finish().
+    m_fill = std::make_unique<StartUpThread>(
+        [image = static_cast<QImage *>(device), back = screen.palette().color(QPalette::Window)] {
+            image->fill(back);
+        });
+}
+
+void BufferPageIn::finish()
+{
+    if (!m_screen)
+        return;
+    m_fill.reset();
+    m_screen->backingStore()->endPaint();
+    m_screen = nullptr;
+}
+
+void layOutForFirstPaint(QWidget &screen)
+{
+    for (CaptionLabel *label : screen.findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly))
+        label->layOutCaption();
+    for (GraphicButton *button : screen.findChildren<GraphicButton *>(Qt::FindDirectChildrenOnly))
+        button->layOutCaption();
 }
 
 } // namespace ui

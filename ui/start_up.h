@@ -1,35 +1,104 @@
-// What the results screen needs for its first paint that touches no widget
-// and no screen state: the exhauster chart decoded, and fontconfig and Qt's
-// font database made ready. Each runs on a thread of its own while the
-// user-interface thread builds the screen; each is waited for before its
-// result is used.
-//
-// Start it only once QApplication exists: Qt loads its plug-ins in that
-// constructor, and image decoding or font lookup racing that load crashes.
+// What makes the results screen's first paint come sooner, each a named
+// piece that says which rule of the toolkit makes it pay. Every one fails
+// soft: where a thread or a buffer cannot be had, the same work is done the
+// plain way, on the user-interface thread or not at all.
 #pragma once
 
 #include <QImage>
 
+#include <functional>
+#include <memory>
 #include <thread>
+
+class QWidget;
 
 namespace ui {
 
+// Work on a thread of its own, or at once on the calling thread where the
+// program should not start one (see startUpThreadsAllowed) or none can be
+// created. finish() returns once the work is done.
+class StartUpThread {
+public:
+    explicit StartUpThread(std::function<void()> work);
+    ~StartUpThread() { finish(); }
+    StartUpThread(const StartUpThread &) = delete;
+    StartUpThread &operator=(const StartUpThread &) = delete;
+
+    void finish();
+
+private:
+    std::thread m_thread;
+};
+
+// False where the address space is limited (ulimit -v): glibc reserves
+// 64 MiB of address space for the allocator of each thread that allocates,
+// and keeps it after the thread ends; under a limit that is the room Qt's
+// own threads need (X events, D-Bus), and Qt waits for ever on a D-Bus
+// thread that it could not start.
+bool startUpThreadsAllowed();
+
+// Under a limit on address space, checks that a thread can still be started
+// and, if so, has Qt start its D-Bus thread for assistive tools at once,
+// while there is room for it: where Qt cannot start that thread it waits
+// for it for ever. False: the program cannot run under the limit.
+bool toolkitThreadsStarted();
+
+// The two start-up threads, started as soon as the flow is made, each
+// waited for just before its result is used. Start them only once
+// QApplication exists: Qt loads its plug-ins in that constructor, and image
+// decoding or font lookup racing that load crashes.
 class StartUpWork {
 public:
     StartUpWork();
-    ~StartUpWork();
-    StartUpWork(const StartUpWork &) = delete;
-    StartUpWork &operator=(const StartUpWork &) = delete;
 
-    // The decoded exhauster chart; waits for it. Once only.
+    // QImage, unlike QPixmap, may be made on any thread: the exhauster
+    // chart's JPEG is decoded beside the building of the screen. Once only.
     QImage takeChart();
-    // Returns once the font database is filled.
-    void waitForFonts();
+    // Qt's font database is one for all threads and is filled on first use,
+    // which starts fontconfig: tens of milliseconds that run beside the
+    // building of the screen. Font engines stay per thread, so the fonts
+    // themselves are left to the user-interface thread.
+    void waitForFonts() { m_fonts.finish(); }
 
 private:
     QImage m_chart;
-    std::thread m_picture;
-    std::thread m_fonts;
+    StartUpThread m_chartDecode;
+    StartUpThread m_fonts;
 };
+
+// QWidget::create() makes the platform window without showing it, and a
+// window's backing store exists only once its platform window does: made
+// before the controls, the native window lets the buffer of the first paint
+// be paged in while they are built, and gives the chart's thread time to
+// finish before the picture is needed.
+void createNativeWindowFirst(QWidget &screen);
+
+// Qt's X11 backing store is a shared-memory image the size of the window,
+// and the system hands over its pages only when each is first written: the
+// first paint of a maximized window spends a large part of its time on
+// that. Made the size of the work area (a maximized window is no larger, so
+// it is kept) before the window is mapped, and filled with the back colour
+// on a thread while the controls are built; the real paint covers it all.
+// Only on X11, and only for a window already created.
+class BufferPageIn {
+public:
+    explicit BufferPageIn(QWidget &screen);
+    ~BufferPageIn() { finish(); }
+    BufferPageIn(const BufferPageIn &) = delete;
+    BufferPageIn &operator=(const BufferPageIn &) = delete;
+
+    // Must come before the window is shown.
+    void finish();
+
+private:
+    QWidget *m_screen = nullptr;   // null: nothing begun
+    std::unique_ptr<StartUpThread> m_fill;
+};
+
+// Qt keeps font engines per thread and lays text out on first paint; a
+// mapped window waits for the window manager's frame and the server's
+// expose before it is painted. Laid out meanwhile, every caption of the
+// screen is ready when the paint comes.
+void layOutForFirstPaint(QWidget &screen);
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace uitest;
 
 class Form3Test : public ScreenTest {
@@ -27,7 +28,7 @@ private slots:
     void focusRing();
     void looks_data();
     void looks();
-    void settledSerifFamilyDrawsTheSame();
+    void serifControlsDrawLiberationSerif();
 
 private:
     ui::Form3 *form() const { return m_flow->form3(); }
@@ -43,7 +44,7 @@ void Form3Test::placeholdersAtStart()
     QCOMPARE(shown, (QStringList{"Re", "lamda", "напор", "1", "2", "3", "4", "сум", "zapas", "L31",
                                  "DHS1", "DHS2", "DHS2_сопло", "DHS3", "DHS4"}));
     QCOMPARE(form()->control<QLabel>("Label21")->text(),
-             u"Сопротивления сепаратора (расчитываются по температуре выхода"_qs);
+             u"Сопротивления сепаратора (расчитываются по температуре выхода"_s);
     QVERIFY(!form()->testAttribute(Qt::WA_SetWindowIcon));   // no icon of its own
 }
 
@@ -73,7 +74,7 @@ void Form3Test::separatorWritesWhileHidden()
     QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Text14=0.75", "Form1.Command4"}));
     QVERIFY(!form()->isVisible());
     QCOMPARE(form()->control<QLabel>("Label31")->text(), regional("0,75"));
-    QCOMPARE(form()->control<QLabel>("Label23")->text(), u"DHS1"_qs);
+    QCOMPARE(form()->control<QLabel>("Label23")->text(), u"DHS1"_s);
     QVERIFY(run(*m_flow, {"Form1.Command1"}));
     QCOMPARE(form()->control<QLabel>("Label31")->text(), regional("0,75"));
     QVERIFY(!answerer.watchdogFired());
@@ -99,7 +100,7 @@ void Form3Test::pictureBoxCoversTheRightEnds()
     auto *l = form()->control<QLabel>(qPrintable(name));
     const int y = l->geometry().center().y();
     QCOMPARE(form()->childAt(lastVisibleX, y), l);
-    QCOMPARE(form()->childAt(lastVisibleX + 1, y)->objectName(), u"Picture1"_qs);
+    QCOMPARE(form()->childAt(lastVisibleX + 1, y)->objectName(), u"Picture1"_s);
     QVERIFY(l->geometry().right() > lastVisibleX);
 }
 
@@ -135,11 +136,11 @@ void Form3Test::framedCaptionStartsAtTheTopEdge()
 void Form3Test::focusRing()
 {
     QVERIFY(QTest::qWaitForWindowActive(form()));
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
 }
 
 void Form3Test::looks_data()
@@ -168,29 +169,33 @@ void Form3Test::looks()
     QCOMPARE(l->palette().color(QPalette::Window), back);
     QCOMPARE(l->palette().color(QPalette::WindowText), text);
     const QFontInfo font(l->font());
-    QCOMPARE(font.family(), u"Liberation Serif"_qs);
+    QCOMPARE(font.family(), u"Liberation Serif"_s);
     QCOMPARE(l->font().pointSizeF(), 15.75);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(l->frameWidth() > 0, framed);
 }
 
-void Form3Test::settledSerifFamilyDrawsTheSame()
+void Form3Test::serifControlsDrawLiberationSerif()
 {
-    // At start the program names the serif stand-in directly. Every control
-    // must still resolve to the family it did, and the screen look the same.
-    QHash<const QWidget *, QString> families;
-    for (const QWidget *w : form()->findChildren<QWidget *>())
-        families.insert(w, QFontInfo(w->font()).family());
-    const QImage before = form()->grab().toImage();
-
-    ui::settleSerifFamily(form());
-
-    for (auto it = families.cbegin(); it != families.cend(); ++it)
-        QCOMPARE(QFontInfo(it.key()->font()).family(), it.value());
-    QCOMPARE(form()->grab().toImage(), before);
-    const QFont made = ui::serifFont(18, true);
-    QCOMPARE(made.family(), QFontInfo(made).family());   // named as found, nothing left to look up
+    // Times New Roman is what the design asks for; where it is missing, the
+    // family drawn must be its metric-compatible stand-in on every screen,
+    // or the captions would no longer fit their boxes as designed.
+    QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Command3"}));
+    int serif = 0;
+    for (const char *name : {"Form1", "Form2", "Form3"}) {
+        const ui::Screen *screen = screenNamed(*m_flow, QString::fromLatin1(name));
+        for (const QWidget *w : screen->findChildren<QWidget *>()) {
+            if (w->font().family() != u"Times New Roman")
+                continue;
+            ++serif;
+            QVERIFY2(QFontInfo(w->font()).family() == u"Liberation Serif",
+                     qPrintable(QString::fromLatin1(name) + u'.' + w->objectName() + QStringLiteral(": ")
+                                + QFontInfo(w->font()).family()));
+        }
+    }
+    // Every label of the three screens but the sans-serif ones, and 7 buttons.
+    QCOMPARE(serif, 25 + 31 + 7);
 }
 
 QTEST_MAIN(Form3Test)

@@ -17,6 +17,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
 
 namespace uitest {
 
@@ -52,8 +55,12 @@ void ModalAnswerer::poll()
         return;
     }
     auto *box = qobject_cast<QMessageBox *>(modal);
-    // Anything else modal, or a box that did not go away when answered.
-    if (!box || !box->isVisible() || box == m_answered) {
+    // Anything else modal, a box not yet exposed (a press on it now could
+    // land where its layout has not put the button yet), or a box that did
+    // not go away when answered.
+    const bool exposed = box && box->isVisible() && box->windowHandle()
+                         && box->windowHandle()->isExposed();
+    if (!exposed || box == m_answered) {
         if (!m_watchdog.isActive())
             m_watchdog.start(kWatchdogMs);
         return;
@@ -98,7 +105,7 @@ void ScreenTest::cleanup()
     QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w->windowType() == Qt::ToolTip,
-                 qPrintable(u"stray window "_qs + w->objectName()));
+                 qPrintable(u"stray window "_s + w->objectName()));
 }
 
 ui::Screen *screenNamed(ui::ScreenFlow &flow, const QString &name)
@@ -331,7 +338,7 @@ QImage settledShot(QWidget *screen)
 
 bool saveShot(QWidget *screen, const QString &dir, const QString &name)
 {
-    return QDir().mkpath(dir) && clientAreaIn(rootShot(), screen).save(dir + u'/' + name + u".png"_qs);
+    return QDir().mkpath(dir) && clientAreaIn(rootShot(), screen).save(dir + u'/' + name + u".png"_s);
 }
 
 QStringList saveThreeScreens(ui::ScreenFlow &flow, const QString &dir)
@@ -347,7 +354,7 @@ QStringList saveThreeScreens(ui::ScreenFlow &flow, const QString &dir)
         if (stop.press && !run(flow, {QString::fromLatin1(stop.press)}))
             break;
         ui::Screen *screen = screenNamed(flow, QString::fromLatin1(stop.screen));
-        const QString file = dir + u'/' + QString::fromLatin1(stop.screen) + u".png"_qs;
+        const QString file = dir + u'/' + QString::fromLatin1(stop.screen) + u".png"_s;
         if (!screen || !screen->isVisible() || !settledShot(screen).save(file))
             break;
         written << file;
