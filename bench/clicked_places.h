@@ -1,12 +1,13 @@
 // The screens as the bench finds and clicks them: window titles, and the
-// places of the buttons it presses.
-//
-// The places are the buttons' rows of the screens' control tables, in
-// twips as the screens give them (ui/form1.cpp, ui/form3.cpp); every
-// place the bench clicks stands here and nowhere else. Once each screen's
-// controls stand in a constexpr table of a header of its own
-// (ui/form1_controls.h, ui/form3_controls.h), take these rows from there.
+// places of the buttons it presses, taken from the screens' own control
+// tables so that a moved button moves the click with it.
 #pragma once
+
+#include "ui/control_table.h"
+#include "ui/form1_controls.h"
+#include "ui/form3_controls.h"
+
+#include <string_view>
 
 namespace bench {
 
@@ -15,21 +16,26 @@ inline constexpr const char *kInputTitle = "РАСЧЕТ СОПРОТИВЛЕН�
 inline constexpr const char *kSchemeTitle = "Основная схема";
 inline constexpr const char *kMessageTitle = "ГАЗОРАСЧЕТ";
 
+// A button's centre in client pixels.
 struct ButtonPlace {
-    int left, top, width, height;  // twips, from the client area's top-left corner
+    ui::PixelRect rect;
 
-    // The centre in client pixels: 15 twips a pixel, rounded as the screens round.
-    static constexpr int pixels(int twips) { return (twips + 7) / 15; }
-    constexpr int x() const { return pixels(left) + pixels(width) / 2; }
-    constexpr int y() const { return pixels(top) + pixels(height) / 2; }
+    constexpr int x() const { return rect.left + rect.width / 2; }
+    constexpr int y() const { return rect.top + rect.height / 2; }
 };
 
+template <class Look, std::size_t n>
+constexpr ButtonPlace placeOf(const ui::ControlRow<Look> (&table)[n], std::string_view name)
+{
+    return {ui::rowOf(table, name).place.pixels()};
+}
+
 // "Закрыть" (Command1) on the results screen.
-inline constexpr ButtonPlace kClose{9600, 8400, 2535, 615};
+inline constexpr ButtonPlace kClose = placeOf(ui::form3::kControls, "Command1");
 // "Основная схема" (Command3), "Расчет основной схемы" (Command1) and
 // "Расчет сепаратора" (Command4) on the input screen.
-inline constexpr ButtonPlace kScheme{240, 3480, 3495, 1400};
-inline constexpr ButtonPlace kMainLine{240, 5040, 3525, 1400};
-inline constexpr ButtonPlace kSeparator{8400, 3480, 3400, 1400};
+inline constexpr ButtonPlace kScheme = placeOf(ui::form1::kControls, "Command3");
+inline constexpr ButtonPlace kMainLine = placeOf(ui::form1::kControls, "Command1");
+inline constexpr ButtonPlace kSeparator = placeOf(ui::form1::kControls, "Command4");
 
 } // namespace bench
