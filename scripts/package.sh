@@ -133,23 +133,8 @@ echo "${tags:-no tags}"
 
 echo "== hardening-check"
 bin="$tree/usr/bin/gazoraschet"
-if ! hardening-check --nocfprotection "$bin"; then
-    # Fortify can show only in calls of glibc's checked functions. The program
-    # prints nothing and copies memory only through the C++ library and Qt,
-    # whose built-in memcpy into heap buffers of unknown size glibc cannot
-    # check, so hardening-check finds only unprotected memcpy, memmove and
-    # memset and says "no". That verdict alone is taken, when every file was
-    # compiled with _FORTIFY_SOURCE and every other line passes.
-    hardening-check --nocfprotection --nofortify "$bin" >/dev/null || fail "hardening-check"
-    unprotected=$({ hardening-check -v --nocfprotection "$bin" || true; } | sed -n 's/^\tunprotected: //p' | sort -u)
-    others=$(grep -vxE 'memcpy|memmove|memset' <<<"$unprotected" || true)
-    [ -z "$others" ] || fail "hardening-check: unprotected calls of $others"
-    fortify=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]' <<<"$CXXFLAGS_DEB") || fail "no _FORTIFY_SOURCE in the flags"
-    commands=$(grep -c '"command":' "${BUILDS[0]}/compile_commands.json")
-    fortified=$(grep '"command":' "${BUILDS[0]}/compile_commands.json" | grep -c -- "$fortify")
-    [ "$commands" -eq "$fortified" ] || fail "$((commands - fortified)) of $commands files compiled without $fortify"
-    echo "ok: all $commands files compiled with $fortify; only $(tr '\n' ' ' <<<"$unprotected")unprotected"
-fi
+grep -q -- '-D_FORTIFY_SOURCE=[1-9]' <<<"$CXXFLAGS_DEB" || fail "no _FORTIFY_SOURCE in the flags"
+bash "$ROOT/packaging/hardening_check.sh" "$bin" "${BUILDS[0]}/compile_commands.json" || fail "hardening-check"
 readelf -d "$bin" | grep -E 'FLAGS'
 
 # desktop-file-validate exits 0 on warnings and hints; take none.
@@ -186,6 +171,12 @@ for page in "$tree"/usr/share/man/man1/gazoraschet.1.gz "$tree"/usr/share/man/ru
     out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man ${page#"$tree"}: $out"
     [ -z "$out" ] || fail "man ${page#"$tree"}: $out"
 done
+# The English page in the POSIX locale (LANG unset, as su - leaves it): plain
+# ASCII output, where a Cyrillic word would be a troff warning and a gap.
+page="$tree/usr/share/man/man1/gazoraschet.1.gz"
+out=$(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES MANWIDTH=80 man --warnings -l "$page" 2>&1) \
+    || fail "man ${page#"$tree"} in the POSIX locale: $out"
+! grep -qE 'warning|\(\)' <<<"$out" || fail "man ${page#"$tree"} in the POSIX locale: $(grep -E 'warning|\(\)' <<<"$out")"
 # Depends must name the package that owns each library the binary needs,
 # whatever this release calls it (the t64 names of later releases included);
 # the fonts are loaded by name, which no linker sees.
