@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/window_role.h"
 
 #include "calc/calculations.h"
 
@@ -90,7 +91,7 @@ public:
 
 } // namespace
 
-ScreenFlow::ScreenFlow(QObject *parent) : QObject(parent) {}
+ScreenFlow::ScreenFlow(QObject *parent) : QObject(parent) { announceScreensAsWindows(); }
 
 ScreenFlow::~ScreenFlow() = default;
 
