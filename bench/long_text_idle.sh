@@ -54,6 +54,7 @@ settle() {
         last=$now
         [ $quiet -ge 2 ] && return 0
     done
+    return 0
 }
 # A digit text of $1 MB, as a user might paste a column of numbers by mistake.
 make_text() { head -c $(($1 * 1024 * 1024)) < <(yes 1234567890 | tr -d '\n') > "$work/$1.txt"; }
@@ -64,7 +65,7 @@ paste_file() {
     xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
     clip=$!
     sleep 0.5
-    xdotool key --window "$input" ctrl+a ctrl+v
+    xdotool key ctrl+a ctrl+v
     # The paste has been taken once the program stops working on it; while
     # the transfer and the layout last it is busy.
     sleep 1
@@ -109,7 +110,7 @@ for n in 2 3 4; do
     settle
 done
 printf '%-28s %12s %12s\n' "four 10 MB pastes" "" "$(rss_mib)"
-xdotool key --window "$input" ctrl+a type 8.0
+xdotool key ctrl+a; xdotool type 8.0
 settle
 printf '%-28s %12s %12s\n' "replaced by 8.0 typed" "$(idle_cpu)" "$(rss_mib)"
 if [ -n "${LONG_TEXT_SHOT:-}" ]; then

@@ -124,11 +124,36 @@ done
 stray=$(cd "$tree" && find . -type f | grep -Ev '^\./usr/(bin/gazoraschet$|share/(applications|metainfo|icons/hicolor|doc/gazoraschet|man(/ru)?/man1)/)' || true)
 [ -z "$stray" ] || fail "unexpected files in the package: $stray"
 
+# The project has no web page, and AppStream 1.0 warns of a component that
+# links none (url-homepage-missing); an invented address would be worse than
+# none. That one finding is taken, here and in lintian's run of the same
+# validator, with this reason; any other finding fails.
+HOMEPAGE_FINDING=url-homepage-missing
+# The issue tags in an appstreamcli report, one a line.
+appstream_findings() { sed -nE 's/^ *[EWIP]: [^ ]+: ([a-z0-9-]+).*$/\1/p' | sort -u; }
+# appstreamcli COMMAND PATH [OPTIONS]: passes, or finds nothing but the missing homepage.
+appstream_check() {
+    local out
+    if out=$(appstreamcli "$1" --no-net "${@:3}" --explain "$2" 2>&1); then
+        echo "$out"
+        return 0
+    fi
+    echo "$out"
+    [ "$(appstream_findings <<<"$out")" = "$HOMEPAGE_FINDING" ] || return 1
+    echo "ok: its only finding is $HOMEPAGE_FINDING: the project has no web page"
+}
+
 echo "== lintian"
 # Pedantic and experimental tags stay off; every error, warning and
-# informational tag fails the check.
+# informational tag fails the check. Lintian runs validate-tree as it comes,
+# so its appstream tag is taken only when that run finds the homepage alone.
 tags=$(as_owner lintian -I --tag-display-limit 0 "$deb") || true
 echo "${tags:-no tags}"
+appstream_tag='^W: gazoraschet: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree"\.$'
+if grep -qE "$appstream_tag" <<<"$tags" && appstream_check validate-tree "$tree" >/dev/null; then
+    tags=$(grep -vE "$appstream_tag" <<<"$tags" || true)
+    echo "ok: the appstream tag's only finding is $HOMEPAGE_FINDING (see below)"
+fi
 [ -z "$tags" ] || fail "lintian: $tags"
 
 echo "== hardening-check"
@@ -144,8 +169,8 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 echo "ok"
 
 echo "== appstreamcli validate, validate-tree"
-appstreamcli validate --no-net --strict --explain "$metainfo" || fail "appstreamcli validate"
-appstreamcli validate-tree --no-net --strict --explain "$tree" || fail "appstreamcli validate-tree"
+appstream_check validate "$metainfo" --strict || fail "appstreamcli validate"
+appstream_check validate-tree "$tree" --strict || fail "appstreamcli validate-tree"
 
 # The links between the files, which neither validator follows all the way.
 key() { sed -n "s/^$1=//p" "$desktop"; }
