@@ -10,7 +10,8 @@ fail() { echo "hardening check: $*" >&2; exit 1; }
 opts=(--nocfprotection)
 # Branch protection is an arm64 feature, checked by devscripts 2.25 and later
 # on every architecture; the earlier ones have no option for it.
-if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+help=$(hardening-check --help 2>&1 || true)
+if grep -q -- --nobranchprotection <<<"$help"; then
     opts+=(--nobranchprotection)
 fi
 if hardening-check "${opts[@]}" "$bin"; then
