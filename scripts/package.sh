@@ -201,7 +201,8 @@ done
 page="$tree/usr/share/man/man1/gazoraschet.1.gz"
 out=$(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES MANWIDTH=80 man --warnings -l "$page" 2>&1) \
     || fail "man ${page#"$tree"} in the POSIX locale: $out"
-! grep -qE 'warning|\(\)' <<<"$out" || fail "man ${page#"$tree"} in the POSIX locale: $(grep -E 'warning|\(\)' <<<"$out")"
+odd='troff|warning:|\(\)'
+! grep -qE "$odd" <<<"$out" || fail "man ${page#"$tree"} in the POSIX locale: $(grep -E "$odd" <<<"$out")"
 # Depends must name the package that owns each library the binary needs,
 # whatever this release calls it (the t64 names of later releases included);
 # the fonts are loaded by name, which no linker sees.
