@@ -11,7 +11,7 @@ FIRST_WINDOW="РЕЗУЛЬТАТЫ РАСЧЕТА"
 BUILDS=("$ROOT/build-pkg" "$ROOT/build-pkg2")
 
 need_packages "${BUILD_PACKAGES[@]}" desktop-file-utils appstream \
-    man-db xvfb xauth x11-utils xdotool libglib2.0-bin lintian devscripts binutils
+    man-db xvfb xauth x11-utils xdotool libglib2.0-bin libgtk-3-bin lintian devscripts binutils
 
 fail() { echo "package: $*" >&2; exit 1; }
 
