@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Runs inside an X display: starts the program through its installed menu entry,
 # as a desktop menu would, waits for its first window and ends it again.
+# The entry is looked up by its id the way desktops look it up (GLib, which
+# hides an entry whose program is not on PATH); DESKTOP_FILE is the one it
+# must find, and PROGRAM the one whose window must show.
 # Usage: start_check.sh DESKTOP_FILE PROGRAM WINDOW_TITLE [MAPPED_FILES_OUT]
 # MAPPED_FILES_OUT receives every file the running program has mapped (its
 # libraries, Qt plugins and fonts), so that the caller can check who ships them.
 set -euo pipefail
 entry=$1 program=$2 title=$3 mapped_out=${4:-}
 
-gio launch "$entry"
+id=$(basename "$entry")
+if ! gtk-launch "$id"; then
+    echo "start check: gtk-launch does not find $id (PATH=$PATH)" >&2
+    exit 1
+fi
 
 # A bound on waiting, not a measure of speed: a program that never maps its
 # window must fail the check instead of hanging it.

@@ -11,7 +11,7 @@ FIRST_WINDOW="РЕЗУЛЬТАТЫ РАСЧЕТА"
 BUILDS=("$ROOT/build-pkg" "$ROOT/build-pkg2")
 
 need_packages "${BUILD_PACKAGES[@]}" desktop-file-utils appstream \
-    man-db xvfb xauth x11-utils xdotool libglib2.0-bin lintian devscripts binutils
+    man-db xvfb xauth x11-utils xdotool libglib2.0-bin libgtk-3-bin lintian devscripts binutils
 
 fail() { echo "package: $*" >&2; exit 1; }
 
@@ -124,32 +124,42 @@ done
 stray=$(cd "$tree" && find . -type f | grep -Ev '^\./usr/(bin/gazoraschet$|share/(applications|metainfo|icons/hicolor|doc/gazoraschet|man(/ru)?/man1)/)' || true)
 [ -z "$stray" ] || fail "unexpected files in the package: $stray"
 
+# The project has no web page, and AppStream 1.0 warns of a component that
+# links none (url-homepage-missing); an invented address would be worse than
+# none. That one finding is taken, here and in lintian's run of the same
+# validator, with this reason; any other finding fails.
+HOMEPAGE_FINDING=url-homepage-missing
+# The issue tags in an appstreamcli report, one a line.
+appstream_findings() { sed -nE 's/^ *[EWIP]: [^ ]+: ([a-z0-9-]+).*$/\1/p' | sort -u; }
+# appstreamcli COMMAND PATH [OPTIONS]: passes, or finds nothing but the missing homepage.
+appstream_check() {
+    local out
+    if out=$(appstreamcli "$1" --no-net "${@:3}" --explain "$2" 2>&1); then
+        echo "$out"
+        return 0
+    fi
+    echo "$out"
+    [ "$(appstream_findings <<<"$out")" = "$HOMEPAGE_FINDING" ] || return 1
+    echo "ok: its only finding is $HOMEPAGE_FINDING: the project has no web page"
+}
+
 echo "== lintian"
 # Pedantic and experimental tags stay off; every error, warning and
-# informational tag fails the check.
+# informational tag fails the check. Lintian runs validate-tree as it comes,
+# so its appstream tag is taken only when that run finds the homepage alone.
 tags=$(as_owner lintian -I --tag-display-limit 0 "$deb") || true
 echo "${tags:-no tags}"
+appstream_tag='^W: gazoraschet: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree"\.$'
+if grep -qE "$appstream_tag" <<<"$tags" && appstream_check validate-tree "$tree" >/dev/null; then
+    tags=$(grep -vE "$appstream_tag" <<<"$tags" || true)
+    echo "ok: the appstream tag's only finding is $HOMEPAGE_FINDING (see below)"
+fi
 [ -z "$tags" ] || fail "lintian: $tags"
 
 echo "== hardening-check"
 bin="$tree/usr/bin/gazoraschet"
-if ! hardening-check --nocfprotection "$bin"; then
-    # Fortify can show only in calls of glibc's checked functions. The program
-    # prints nothing and copies memory only through the C++ library and Qt,
-    # whose built-in memcpy into heap buffers of unknown size glibc cannot
-    # check, so hardening-check finds only unprotected memcpy, memmove and
-    # memset and says "no". That verdict alone is taken, when every file was
-    # compiled with _FORTIFY_SOURCE and every other line passes.
-    hardening-check --nocfprotection --nofortify "$bin" >/dev/null || fail "hardening-check"
-    unprotected=$({ hardening-check -v --nocfprotection "$bin" || true; } | sed -n 's/^\tunprotected: //p' | sort -u)
-    others=$(grep -vxE 'memcpy|memmove|memset' <<<"$unprotected" || true)
-    [ -z "$others" ] || fail "hardening-check: unprotected calls of $others"
-    fortify=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]' <<<"$CXXFLAGS_DEB") || fail "no _FORTIFY_SOURCE in the flags"
-    commands=$(grep -c '"command":' "${BUILDS[0]}/compile_commands.json")
-    fortified=$(grep '"command":' "${BUILDS[0]}/compile_commands.json" | grep -c -- "$fortify")
-    [ "$commands" -eq "$fortified" ] || fail "$((commands - fortified)) of $commands files compiled without $fortify"
-    echo "ok: all $commands files compiled with $fortify; only $(tr '\n' ' ' <<<"$unprotected")unprotected"
-fi
+grep -q -- '-D_FORTIFY_SOURCE=[1-9]' <<<"$CXXFLAGS_DEB" || fail "no _FORTIFY_SOURCE in the flags"
+bash "$ROOT/packaging/hardening_check.sh" "$bin" "${BUILDS[0]}/compile_commands.json" || fail "hardening-check"
 readelf -d "$bin" | grep -E 'FLAGS'
 
 # desktop-file-validate exits 0 on warnings and hints; take none.
@@ -159,8 +169,8 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 echo "ok"
 
 echo "== appstreamcli validate, validate-tree"
-appstreamcli validate --no-net --strict --explain "$metainfo" || fail "appstreamcli validate"
-appstreamcli validate-tree --no-net --strict --explain "$tree" || fail "appstreamcli validate-tree"
+appstream_check validate "$metainfo" --strict || fail "appstreamcli validate"
+appstream_check validate-tree "$tree" --strict || fail "appstreamcli validate-tree"
 
 # The links between the files, which neither validator follows all the way.
 key() { sed -n "s/^$1=//p" "$desktop"; }
@@ -186,6 +196,13 @@ for page in "$tree"/usr/share/man/man1/gazoraschet.1.gz "$tree"/usr/share/man/ru
     out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man ${page#"$tree"}: $out"
     [ -z "$out" ] || fail "man ${page#"$tree"}: $out"
 done
+# The English page in the POSIX locale (LANG unset, as su - leaves it): plain
+# ASCII output, where a Cyrillic word would be a troff warning and a gap.
+page="$tree/usr/share/man/man1/gazoraschet.1.gz"
+out=$(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES MANWIDTH=80 man --warnings -l "$page" 2>&1) \
+    || fail "man ${page#"$tree"} in the POSIX locale: $out"
+odd='troff|warning:|\(\)'
+! grep -qE "$odd" <<<"$out" || fail "man ${page#"$tree"} in the POSIX locale: $(grep -E "$odd" <<<"$out")"
 # Depends must name the package that owns each library the binary needs,
 # whatever this release calls it (the t64 names of later releases included);
 # the fonts are loaded by name, which no linker sees.

@@ -5,6 +5,7 @@
 #include "ui/form3.h"
 #include "ui/message_box.h"
 #include "ui/start_up.h"
+#include "ui/window_role.h"
 
 #include "calc/calculations.h"
 
@@ -31,6 +32,7 @@ ScreenFlow::ScreenFlow(QObject *parent)
     : QObject(parent), m_startUp(std::make_unique<StartUpWork>()),
       m_messages(std::make_unique<MessageBoxes>())
 {
+    announceScreensAsWindows();
 }
 
 ScreenFlow::~ScreenFlow() = default;

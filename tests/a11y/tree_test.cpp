@@ -72,6 +72,7 @@ private slots:
     void valueFollowsTyping_data();
     void valueFollowsTyping();
     void readerCanSetAFieldsText();
+    void screensAreWindowsAndMessagesAlerts();
 
 private:
     // The interface of Screen.Control as the walk from its window finds it.
@@ -391,4 +392,26 @@ void TreeTest::readerCanSetAFieldsText()
 }
 
 QTEST_MAIN(TreeTest)
+// A reader announces a screen that comes to the front as a window (AT-SPI
+// "frame", not the "filler" of a plain widget), and a section message as an
+// alert standing over it.
+void TreeTest::screensAreWindowsAndMessagesAlerts()
+{
+    for (const QString &name : kScreens) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(screen(name));
+        QVERIFY2(iface, qPrintable(name));
+        QCOMPARE(iface->role(), QAccessible::Window);
+    }
+    ModalAnswerer answerer;
+    QList<int> boxRoles;
+    answerer.onMessage = [&](const Message &) {
+        QWidget *box = QApplication::activeModalWidget();
+        QAccessibleInterface *iface = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
+        boxRoles << (iface ? int(iface->role()) : -1);
+    };
+    QVERIFY(run(*m_flow, {"Form1.Command4"}));
+    QVERIFY(!answerer.watchdogFired());
+    QCOMPARE(boxRoles, QList<int>(7, int(QAccessible::AlertMessage)));
+}
+
 #include "tree_test.moc"

@@ -8,16 +8,16 @@
 #   press_during_message.py PID
 import sys
 import time
-import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-# The interface getters this Debian release has are the deprecated ones.
-warnings.simplefilter("ignore", DeprecationWarning)
-
+# An accessible is called through the interface class itself (Atspi.Text,
+# Atspi.Action, ...): the node's own method of the same name may be another
+# one (libatspi 2.56 with PyGObject 3.50 takes get_text for the interface
+# getter), and the get_*_iface getters are deprecated.
 TITLE = "ГАЗОРАСЧЕТ"
 RESULTS = "РЕЗУЛЬТАТЫ РАСЧЕТА"
 INPUT = "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ"
@@ -92,10 +92,9 @@ def descendant(node, name=None, role=None):
 
 
 def press(node):
-    action = node.get_action_iface()
-    for i in range(action.get_n_actions()):
-        if action.get_action_name(i) == "Press":
-            return action.do_action(i)
+    for i in range(Atspi.Action.get_n_actions(node)):
+        if Atspi.Action.get_action_name(node, i) == "Press":
+            return Atspi.Action.do_action(node, i)
     raise SystemExit("no Press action on " + node.get_name())
 
 
@@ -126,7 +125,7 @@ box = wait_for(open_box, "the first section message")
 # While it is open: the actions a reader can take on the screen beneath.
 press(separator)
 press(main_line)
-speed2.get_editable_text_iface().set_text_contents("100")
+Atspi.EditableText.set_text_contents(speed2, "100")
 # A press lands a moment after it is asked for (the button shows itself down
 # first); give it that moment while the box is still open.
 time.sleep(1.0)
@@ -154,8 +153,8 @@ if len(texts) != 7:
     fail("%d section messages instead of the 7 of one run: %r" % (len(texts), texts))
 if len(texts) >= 2 and not texts[1].endswith("СКОРОСТЬ = 8"):
     fail("the second message shows a speed typed while the first was open: %r" % texts[1])
-value = fresh(speed2).get_text_iface()
-shown = value.get_text(0, value.get_character_count())
+value = fresh(speed2)
+shown = Atspi.Text.get_text(value, 0, Atspi.Text.get_character_count(value))
 if shown != "8":
     fail("the row-2 speed field reads %r instead of its 8" % shown)
 if window(INPUT) is None or window(RESULTS) is not None:
