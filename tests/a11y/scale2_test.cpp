@@ -7,6 +7,7 @@
 // at twice its place. Without a window manager the windows keep their
 // restored size, so every point lies inside the restored client areas.
 #include "../ui/screen_test_kit.h"
+#include "../ui/design_colours.h"
 
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int kFactor = 2;
 
-const QColor kLightGreen(192, 255, 192);
-const QColor kLightYellow(255, 255, 128);
-const QColor kLightCyan(128, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
 
 // The colour of the 2 x 2 block that a 96-dpi pixel became, or "mixed".
 QString blockColour(const QImage &image, QPoint p)

@@ -2,6 +2,7 @@
 // and by Esc, the reset that happens before the input screen shows, and
 // where the lines meet the drawing.
 #include "screen_test_kit.h"
+#include "design_colours.h"
 
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -41,8 +42,6 @@ QString describe(const Toggle &t)
         .arg(t.face.name(), t.enabled ? "enabled" : "disabled");
 }
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // the button that has the focus, and a press that sinks the edge and moves
 // the contents one pixel down and right without changing their colours.
 #include "screen_test_kit.h"
+#include "design_colours.h"
 
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -19,12 +20,6 @@ using namespace uitest;
 
 namespace {
 
-const QColor kLightCyan(128, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(128, 128, 128);
 
 QImage rendering(QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

@@ -2,6 +2,7 @@
 // shows that it has it, Enter presses only a focused button, Esc keeps its
 // meaning per screen; and the sunken edges of fields and picture boxes.
 #include "screen_test_kit.h"
+#include "design_colours.h"
 
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -14,10 +15,6 @@ using namespace uitest;
 
 namespace {
 
-const QColor kGrey(128, 128, 128);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kLightGrey(227, 227, 227);
 
 // The controls of the screen that the Tab key can reach: visible and enabled.
 QList<QWidget *> focusable(ui::Screen *screen)

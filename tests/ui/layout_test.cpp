@@ -4,6 +4,7 @@
 // The expected values are the design's, written out here; places are in
 // twips, 15 to a pixel.
 #include "screen_test_kit.h"
+#include "design_colours.h"
 
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -29,15 +30,6 @@ enum class Frame {
     ThinSunken,   // one pixel: dark at the top and left, light at the bottom and right
 };
 
-const QColor kLightGreen(192, 255, 192);
-const QColor kLightYellow(255, 255, 128);
-const QColor kLightCyan(128, 255, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 
 // Times New Roman and MS Sans Serif as the desktop draws them: the
 // metric-compatible Liberation families, both with Cyrillic.
@@ -511,21 +503,19 @@ void LayoutTest::nothingElseOnTheScreens()
 // The classic sunken edge of fields and picture boxes, two pixels deep:
 // grey over black at the top and left, white over light grey at the bottom
 // and right.
-const QColor kEdgeGrey(128, 128, 128);
-const QColor kEdgeLight(227, 227, 227);
 
 static void compareSunkenEdge(const QImage &image)
 {
     const int w = image.width();
     const int h = image.height();
-    QCOMPARE(describe(uniform(line(image, {0, 0}, {1, 0}, w - 1))), describe(kEdgeGrey));
-    QCOMPARE(describe(uniform(line(image, {0, 0}, {0, 1}, h - 1))), describe(kEdgeGrey));
+    QCOMPARE(describe(uniform(line(image, {0, 0}, {1, 0}, w - 1))), describe(kGrey));
+    QCOMPARE(describe(uniform(line(image, {0, 0}, {0, 1}, h - 1))), describe(kGrey));
     QCOMPARE(describe(uniform(line(image, {1, 1}, {1, 0}, w - 3))), describe(kBlack));
     QCOMPARE(describe(uniform(line(image, {1, 1}, {0, 1}, h - 3))), describe(kBlack));
     QCOMPARE(describe(uniform(line(image, {0, h - 1}, {1, 0}, w))), describe(kWhite));
     QCOMPARE(describe(uniform(line(image, {w - 1, 0}, {0, 1}, h))), describe(kWhite));
-    QCOMPARE(describe(uniform(line(image, {1, h - 2}, {1, 0}, w - 2))), describe(kEdgeLight));
-    QCOMPARE(describe(uniform(line(image, {w - 2, 1}, {0, 1}, h - 2))), describe(kEdgeLight));
+    QCOMPARE(describe(uniform(line(image, {1, h - 2}, {1, 0}, w - 2))), describe(kLightGrey));
+    QCOMPARE(describe(uniform(line(image, {w - 2, 1}, {0, 1}, h - 2))), describe(kLightGrey));
 }
 
 // Dark pixels of a text: its smoothed edges included.

@@ -5,6 +5,7 @@
 // Without a window manager the windows keep their restored size, so every
 // point lies inside the restored client areas.
 #include "screen_test_kit.h"
+#include "design_colours.h"
 
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -21,14 +22,6 @@ using namespace uitest;
 
 namespace {
 
-const QColor kLightGreen(192, 255, 192);
-const QColor kLightYellow(255, 255, 128);
-const QColor kLightCyan(128, 255, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
 
 QString colourAt(QWidget *screen, QPoint p)
 {
