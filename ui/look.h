@@ -5,6 +5,8 @@
 // Each screen keeps its places in one table, read once when it is built.
 #pragma once
 
+#include "ui/font_families.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -77,11 +79,8 @@ QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = f
 // is laid out.
 void settleSerifFamily(QWidget *screen);
 
-// "MS Sans Serif" is a Windows bitmap font that Linux does not have; its
-// stand-in is Liberation Sans (Arial metrics, Cyrillic, from the same
-// font package as the serif).
+// The family of kSansFamily (ui/font_families.h).
 QFont sansFont(qreal points, bool bold);
-inline constexpr const char *kSansFamily = "Liberation Sans";
 inline constexpr const char *kSerifFamily = "Times New Roman";
 
 // The colours of classic 3-D edges (sunken fields and picture boxes, raised
