@@ -80,17 +80,86 @@ build_qt() {
         "${QT_OPTIONS[@]}"
     cmake --build "$work/build" --parallel "$JOBS"
     cmake --install "$work/build"
+    # The LGPL's texts and the notices of the libraries inside Qt, which the
+    # installer ships beside the DLLs.
+    mkdir -p "$prefix/licenses"
+    cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$src/debian/copyright" \
+        "$prefix/licenses/"
+    dpkg-query -W -f='qt6-base ${Version}\n' qt6-base-dev >"$prefix/licenses/source-version"
     rm -rf "$work"
     touch "$prefix/.complete"
     echo "Qt for Windows: $prefix (built)"
 }
 
+seconds_since() { echo $(( $(date +%s) - $1 )); }
+
+build_program() {
+    local prefix=$1
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$BUILD" --parallel "$JOBS"
+}
+
+# The tests under Wine, once in each test's own regional setting (Russian
+# unless the test names English) and once with every test in English.
+run_tests() {
+    local prefix_dir=$BUILD/wine-prefix
+    if [ ! -f "$prefix_dir/.ready" ]; then
+        rm -rf "$prefix_dir"
+        "$ROOT/tests/windows/wine_prefix.sh" "$prefix_dir"
+        touch "$prefix_dir/.ready"
+    fi
+    local lang name status=0
+    for lang in "" en_US.UTF-8; do
+        name=${lang:-"each test's own, Russian unless it names English"}
+        echo "== Tests under Wine, regional setting: $name"
+        GAZ_WINE_LANG=$lang GAZ_WINEPREFIX=$prefix_dir "$ROOT/tests/windows/wine_desktop.sh" \
+            ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS" || status=1
+        WINEPREFIX=$prefix_dir wineserver -k 2>/dev/null || true
+    done
+    return $status
+}
+
+owner_steps() {
+    local t0 t prefix installer
+    t0=$(date +%s)
+    t=$t0
+    build_qt
+    echo "== Qt for Windows: $(seconds_since "$t") s"
+    [ "${1:-}" = qt ] && return
+    prefix=$(qt_prefix)
+    t=$(date +%s)
+    build_program "$prefix"
+    echo "== Program and tests built: $(seconds_since "$t") s"
+    t=$(date +%s)
+    (cd "$BUILD" && cpack -G NSIS)
+    installer=$(ls "$BUILD"/gazoraschet-*-win64.exe)
+    echo "== Installer: $installer ($(du -k "$installer" | cut -f1) KiB, $(seconds_since "$t") s)"
+    t=$(date +%s)
+    local status=0
+    run_tests || status=1
+    echo "== Tests: $(seconds_since "$t") s"
+    t=$(date +%s)
+    "$ROOT/tests/windows/wine_desktop.sh" "$ROOT/tests/windows/install_check.sh" "$installer" || status=1
+    echo "== Install check: $(seconds_since "$t") s"
+    echo "== Total: $(seconds_since "$t0") s"
+    return $status
+}
+
 main() {
     need_packages "${WIN_PACKAGES[@]}"
+    need_locales ru_RU.UTF-8 en_US.UTF-8
     case "${1:-all}" in
-        qt) as_owner "$0" _qt ;;
-        _qt) build_qt ;;
-        *) echo "unknown step: $1" >&2; exit 2 ;;
+        all|qt)
+            # The rest runs as the owner of the checkout, with the owner's
+            # own cache folder.
+            local home
+            home=$(getent passwd "$(stat -c %U "$ROOT")" | cut -d: -f6)
+            as_owner env HOME="$home" "$0" _owner "${1:-all}" ;;
+        _owner) owner_steps "${2:-all}" ;;
+        *) echo "usage: $0 [qt]" >&2; exit 2 ;;
     esac
 }
 
