@@ -25,15 +25,37 @@ step() { echo "-- $*"; }
 # Screens are placed in twips of the design; 15 twips are one pixel.
 px() { echo $(( $1 / 15 )); }
 
-# Waits for a visible window with exactly this title; prints its id.
-find_window() {
-    local title=$1 id
-    for _ in $(seq 300); do
+# Waits up to the tenths of a second given for a visible window with exactly
+# this title; prints its id.
+look_for_window() {
+    local title=$1 tenths=$2 id
+    for _ in $(seq "$tenths"); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return; }
+        [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
-    fail "no window \"$title\" appeared"
+    return 1
+}
+
+find_window() {
+    look_for_window "$1" 300 || fail "no window \"$1\" appeared"
+}
+
+# Answers each section message of a run with Enter, as a user does, and
+# prints how many there were.
+answer_messages() {
+    local count=0 box
+    while box=$(look_for_window "ГАЗОРАСЧЕТ" 50); do
+        sleep 0.3
+        xdotool key Return
+        for _ in $(seq 100); do
+            xdotool search --onlyvisible --name "^ГАЗОРАСЧЕТ\$" 2>/dev/null | grep -qx "$box" || break
+            sleep 0.1
+        done
+        count=$((count + 1))
+        [ "$count" -lt 20 ] || fail "more than 20 messages in one run"
+    done
+    echo "$count"
 }
 
 # X Y W H of a window's client area on the root window.
@@ -124,13 +146,10 @@ check_mode() {
     crop_window "$results" "$work/results-start.png"
     [ -n "${GAZ_SHOTS:-}" ] && [ -z "$mode" ] && shoot "$GAZ_SHOTS/results.png"
 
-    step "Закрыть, then Расчет сепаратора and Расчет основной схемы on the input screen"
+    step "Закрыть, then Расчет основной схемы on the input screen"
     click "$results" 9600 8400 2535 615
     input=$(find_window "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ")
     sleep 1
-    click "$input" 8400 3480 3400 1400
-    sleep 2
-    [ -n "${GAZ_SHOTS:-}" ] && [ -z "$mode" ] && shoot "$GAZ_SHOTS/input.png"
     click "$input" 240 5040 3525 1400
     results=$(find_window "РЕЗУЛЬТАТЫ РАСЧЕТА")
     wait_for_colour "$results" "rgb(192,255,192)" 0.2
@@ -141,10 +160,23 @@ check_mode() {
     [ "${changed%% *}" -gt 0 ] 2>/dev/null || fail "the results screen did not change ($changed)"
     echo "the calculation changed $changed pixels of the results screen"
 
-    step "the scheme screen, then the window frame's close ends the program"
+    step "Закрыть, then Расчет сепаратора, its messages answered with Enter"
     click "$results" 9600 8400 2535 615
     input=$(find_window "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ")
     sleep 1
+    crop_window "$input" "$work/input-before.png"
+    click "$input" 8400 3480 3400 1400
+    local messages
+    messages=$(answer_messages)
+    [ "$messages" -gt 0 ] || fail "the separator run showed no message"
+    sleep 1
+    crop_window "$input" "$work/input-after.png"
+    changed=$(compare -metric AE "$work/input-before.png" "$work/input-after.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 0 ] 2>/dev/null || fail "the input screen did not change ($changed)"
+    echo "the separator run showed $messages messages and changed $changed pixels of the input screen"
+    [ -n "${GAZ_SHOTS:-}" ] && [ -z "$mode" ] && shoot "$GAZ_SHOTS/input.png"
+
+    step "the scheme screen, then the window frame's close ends the program"
     click "$input" 240 3480 3495 1400
     local scheme
     scheme=$(find_window "Основная схема")
