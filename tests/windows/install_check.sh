@@ -139,7 +139,8 @@ check_mode() {
     echo "installed into $location; menu entry ${menu#"$WINEPREFIX"/}"
 
     step "the installed program starts from its own folder"
-    (cd "$dir" && exec wine ./gazoraschet.exe) &
+    # In Russian regional settings, as its users have them.
+    (cd "$dir" && LANG=ru_RU.UTF-8 exec wine ./gazoraschet.exe) &
     local program=$! results input
     results=$(find_window "РЕЗУЛЬТАТЫ РАСЧЕТА")
     wait_for_colour "$results" "rgb(192,255,192)" 0.2
