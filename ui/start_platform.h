@@ -4,6 +4,9 @@
 
 namespace ui {
 
+// Before the application object is made.
 void prepareProcessStart();
+// Once it is made, before the screens and their start-up threads.
+void prepareApplication();
 
 } // namespace ui

@@ -46,4 +46,6 @@ void prepareProcessStart()
     keepSessionBusFromAutostart();
 }
 
+void prepareApplication() {}
+
 } // namespace ui
