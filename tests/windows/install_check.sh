@@ -112,6 +112,12 @@ check_mode() {
     rm -rf "$WINEPREFIX"
     step "fresh Wine prefix, install mode ${mode:-default (all users)}"
     "$here/wine_prefix.sh" "$WINEPREFIX" >/dev/null 2>&1
+    # A Russian user's regional settings, where Windows keeps them; the
+    # program takes its decimal separator from there.
+    local intl='HKCU\Control Panel\International'
+    wine reg add "$intl" /v Locale /d 00000419 /f >/dev/null
+    wine reg add "$intl" /v LocaleName /d ru-RU /f >/dev/null
+    wine reg add "$intl" /v sDecimal /d "," /f >/dev/null
     case $mode in
         /CurrentUser) hive=HKCU ;;
         *) hive=HKLM ;;
@@ -139,8 +145,7 @@ check_mode() {
     echo "installed into $location; menu entry ${menu#"$WINEPREFIX"/}"
 
     step "the installed program starts from its own folder"
-    # In Russian regional settings, as its users have them.
-    (cd "$dir" && LANG=ru_RU.UTF-8 exec wine ./gazoraschet.exe) &
+    (cd "$dir" && exec wine ./gazoraschet.exe) &
     local program=$! results input
     results=$(find_window "РЕЗУЛЬТАТЫ РАСЧЕТА")
     wait_for_colour "$results" "rgb(192,255,192)" 0.2
