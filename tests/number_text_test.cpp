@@ -20,7 +20,11 @@ class LocaleEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr)
+        // The Windows C runtime names the same setting in its own way.
+        const char *set = std::setlocale(LC_ALL, "ru_RU.UTF-8");
+        if (!set)
+            set = std::setlocale(LC_ALL, "Russian_Russia.1251");
+        ASSERT_NE(set, nullptr)
             << "the ru_RU.UTF-8 locale is missing: generate it with locale-gen";
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);

@@ -1,5 +1,6 @@
 // asset_generator OUTPUT_DIR: redraws the program's pictures into OUTPUT_DIR
 // (normally assets/). Run through the draw_assets target; see README.md.
+#include "ico_file.h"
 #include "jpeg_file.h"
 #include "palette_image.h"
 #include "pictures.h"
@@ -63,6 +64,18 @@ int main(int argc, char **argv)
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString path = out.filePath(QStringLiteral("icons/%1.png").arg(size));
         ok = save(gen::toPalette(gen::drawLogo(size)), path, "png") && ok;
+    }
+    // The Windows window, taskbar and Start-menu icon, in the sizes Windows
+    // picks from (small icons, large icons, the 256 px tile).
+    QList<QImage> icoImages;
+    for (const int size : {16, 24, 32, 48, 64, 256})
+        icoImages.append(gen::toPalette(gen::drawLogo(size)));
+    const QString icoPath = out.filePath("icons/gazoraschet.ico");
+    if (const QString error = gen::writeIco(icoImages, icoPath); error.isEmpty()) {
+        std::printf("wrote %s\n", qPrintable(icoPath));
+    } else {
+        std::fprintf(stderr, "asset_generator: %s: %s\n", qPrintable(icoPath), qPrintable(error));
+        ok = false;
     }
     const QString svgPath = out.filePath("icons/scalable.svg");
     if (const QString error = gen::writeLogoSvg(svgPath); error.isEmpty()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/control_table.h"
+#include "ui/font_families.h"
 
 #include <QColor>
 #include <QFont>
@@ -40,15 +41,13 @@ QWidget *makeControl(QWidget *screen, const ControlRow<Look> &row, const Control
                        row.description);
 }
 
-// "Times New Roman" resolves through fontconfig to Liberation Serif, which
-// has the same metrics and Cyrillic.
+// Windows has Times New Roman; elsewhere it resolves through fontconfig to
+// Liberation Serif, which has the same metrics and Cyrillic.
 QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = false);
 
-// "MS Sans Serif" is a Windows bitmap font that Linux does not have; its
-// stand-in is Liberation Sans (Arial metrics, Cyrillic, from the same
-// font package as the serif).
+// The family of kSansFamily (ui/font_families.h): the design's own font on
+// Windows, its metric twin elsewhere.
 QFont sansFont(qreal points, bool bold);
-inline constexpr const char *kSansFamily = "Liberation Sans";
 inline constexpr const char *kSerifFamily = "Times New Roman";
 
 // The colours of classic 3-D edges (sunken fields and picture boxes, raised

@@ -329,16 +329,16 @@ void Form1Test::fontsResolveWithCyrillic_data()
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    QTest::newRow("top caption") << "Label8" << "Liberation Serif" << 12.0 << true << false;
-    QTest::newRow("name caption") << "Label1" << "Liberation Serif" << 14.25 << true << false;
-    QTest::newRow("value") << "Label25" << "Liberation Serif" << 14.25 << true << false;
-    QTest::newRow("header") << "Label24" << "Liberation Sans" << 8.25 << true << false;
-    QTest::newRow("warning") << "Label29" << "Liberation Sans" << 24.0 << true << false;
-    QTest::newRow("grid field") << "Text1" << "Liberation Sans" << 13.5 << false << false;
-    QTest::newRow("top field") << "Text8" << "Liberation Sans" << 12.0 << true << false;
-    QTest::newRow("big button") << "Command3" << "Liberation Serif" << 18.0 << true << false;
-    QTest::newRow("main-line button") << "Command1" << "Liberation Serif" << 14.25 << true << false;
-    QTest::newRow("Выход") << "Command2" << "Liberation Serif" << 18.0 << true << true;
+    QTest::newRow("top caption") << "Label8" << kSerifDrawn << 12.0 << true << false;
+    QTest::newRow("name caption") << "Label1" << kSerifDrawn << 14.25 << true << false;
+    QTest::newRow("value") << "Label25" << kSerifDrawn << 14.25 << true << false;
+    QTest::newRow("header") << "Label24" << kSansDrawn << 8.25 << true << false;
+    QTest::newRow("warning") << "Label29" << kSansDrawn << 24.0 << true << false;
+    QTest::newRow("grid field") << "Text1" << kSansDrawn << 13.5 << false << false;
+    QTest::newRow("top field") << "Text8" << kSansDrawn << 12.0 << true << false;
+    QTest::newRow("big button") << "Command3" << kSerifDrawn << 18.0 << true << false;
+    QTest::newRow("main-line button") << "Command1" << kSerifDrawn << 14.25 << true << false;
+    QTest::newRow("Выход") << "Command2" << kSerifDrawn << 18.0 << true << true;
 }
 
 void Form1Test::fontsResolveWithCyrillic()

@@ -169,7 +169,7 @@ void Form3Test::looks()
     QCOMPARE(l->palette().color(QPalette::Window), back);
     QCOMPARE(l->palette().color(QPalette::WindowText), text);
     const QFontInfo font(l->font());
-    QCOMPARE(font.family(), u"Liberation Serif"_s);
+    QCOMPARE(font.family(), kSerifDrawn);
     QCOMPARE(l->font().pointSizeF(), 15.75);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);

@@ -21,6 +21,17 @@ class QPushButton;
 
 namespace uitest {
 
+// The families the screens' fonts resolve to: Linux draws the metric twins
+// of the design's fonts, Windows (and the Wine prefix of its tests) the
+// design's own.
+#ifdef _WIN32
+inline const QString kSerifDrawn = QStringLiteral("Times New Roman");
+inline const QString kSansDrawn = QStringLiteral("MS Sans Serif");
+#else
+inline const QString kSerifDrawn = QStringLiteral("Liberation Serif");
+inline const QString kSansDrawn = QStringLiteral("Liberation Sans");
+#endif
+
 // What a modal message box showed when it was answered.
 struct Message {
     QString title;

@@ -1,0 +1,51 @@
+#include "ui/start_platform.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ui {
+namespace {
+
+// Launchers and service wrappers may start the program with a standard
+// stream closed. The next file opened would take its number, and Qt's first
+// warning would be written into the X connection, which then hangs.
+void openClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDWR) != fd)
+            std::_Exit(1);
+}
+
+// Without a session bus (su, ssh, a bare X session) the D-Bus library would
+// start one of its own for the accessibility bridge; that bus outlives the
+// program and writes ~/.dbus into the user's home. A user bus at its usual
+// place is still found.
+void keepSessionBusFromAutostart()
+{
+    const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return;
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus{};
+    if (runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 &&
+        S_ISSOCK(bus.st_mode))
+        return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+} // namespace
+
+void prepareProcessStart()
+{
+    openClosedStandardStreams();
+    keepSessionBusFromAutostart();
+}
+
+void prepareApplication() {}
+
+} // namespace ui
