@@ -7,7 +7,8 @@
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
-if(NOT CMAKE_CXX_FLAGS AND NOT CMAKE_EXE_LINKER_FLAGS)
+# These are ELF and glibc hardenings; a Windows program has its own defaults.
+if(NOT WIN32 AND NOT CMAKE_CXX_FLAGS AND NOT CMAKE_EXE_LINKER_FLAGS)
     set(gaz_hardening_compile -fstack-protector-strong -fstack-clash-protection)
     check_cxx_compiler_flag(-fcf-protection GAZ_HAVE_CF_PROTECTION)
     if(GAZ_HAVE_CF_PROTECTION)

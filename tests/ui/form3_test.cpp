@@ -28,7 +28,7 @@ private slots:
     void focusRing();
     void looks_data();
     void looks();
-    void serifControlsDrawLiberationSerif();
+    void serifControlsDrawTheSerifTwin();
 
 private:
     ui::Form3 *form() const { return m_flow->form3(); }
@@ -176,7 +176,7 @@ void Form3Test::looks()
     QCOMPARE(l->frameWidth() > 0, framed);
 }
 
-void Form3Test::serifControlsDrawLiberationSerif()
+void Form3Test::serifControlsDrawTheSerifTwin()
 {
     // Times New Roman is what the design asks for; where it is missing, the
     // family drawn must be its metric-compatible stand-in on every screen,
@@ -189,7 +189,7 @@ void Form3Test::serifControlsDrawLiberationSerif()
             if (w->font().family() != u"Times New Roman")
                 continue;
             ++serif;
-            QVERIFY2(QFontInfo(w->font()).family() == u"Liberation Serif",
+            QVERIFY2(QFontInfo(w->font()).family() == kSerifDrawn,
                      qPrintable(QString::fromLatin1(name) + u'.' + w->objectName() + QStringLiteral(": ")
                                 + QFontInfo(w->font()).family()));
         }

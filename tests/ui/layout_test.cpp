@@ -31,17 +31,15 @@ enum class Frame {
 };
 
 
-// Times New Roman and MS Sans Serif as the desktop draws them: the
-// metric-compatible Liberation families, both with Cyrillic.
-constexpr const char *kSerif = "Liberation Serif";
-constexpr const char *kSans = "Liberation Sans";
+// Times New Roman and MS Sans Serif as the desktop draws them (kSerifDrawn,
+// kSansDrawn): the metric-compatible Liberation families on Linux.
 
 struct Look {
     const char *name;
     Kind kind;
     QColor back;   // a label's or picture box's back, a field's base, a button's face
     QColor text;
-    const char *family;
+    QString family;   // empty: no font
     qreal points;
     bool bold;
     bool italic;
@@ -51,34 +49,34 @@ struct Look {
 
 const Look kLooks[] = {
     // The input screen.
-    {"grid field", Kind::Field, kWhite, kBlack, kSans, 13.5, false, false, false, Frame::None},
-    {"top field", Kind::Field, kWhite, kBlack, kSans, 12, true, false, false, Frame::None},
-    {"top caption", Kind::Label, kLightYellow, kRed, kSerif, 12, true, false, false, Frame::ThinSunken},
-    {"name caption", Kind::Label, kLightYellow, kRed, kSerif, 14.25, true, false, false, Frame::None},
-    {"value", Kind::Label, kLightYellow, kRed, kSerif, 14.25, true, false, false, Frame::None},
-    {"framed value", Kind::Label, kLightYellow, kRed, kSerif, 14.25, true, false, false,
+    {"grid field", Kind::Field, kWhite, kBlack, kSansDrawn, 13.5, false, false, false, Frame::None},
+    {"top field", Kind::Field, kWhite, kBlack, kSansDrawn, 12, true, false, false, Frame::None},
+    {"top caption", Kind::Label, kLightYellow, kRed, kSerifDrawn, 12, true, false, false, Frame::ThinSunken},
+    {"name caption", Kind::Label, kLightYellow, kRed, kSerifDrawn, 14.25, true, false, false, Frame::None},
+    {"value", Kind::Label, kLightYellow, kRed, kSerifDrawn, 14.25, true, false, false, Frame::None},
+    {"framed value", Kind::Label, kLightYellow, kRed, kSerifDrawn, 14.25, true, false, false,
      Frame::ThinSunken},
-    {"header", Kind::Label, kLightCyan, kBlack, kSans, 8.25, true, false, false, Frame::None},
-    {"framed header", Kind::Label, kLightCyan, kBlack, kSans, 8.25, true, false, false,
+    {"header", Kind::Label, kLightCyan, kBlack, kSansDrawn, 8.25, true, false, false, Frame::None},
+    {"framed header", Kind::Label, kLightCyan, kBlack, kSansDrawn, 8.25, true, false, false,
      Frame::ThinSunken},
-    {"warning", Kind::Label, kRed, kYellow, kSans, 24, true, false, false, Frame::None},
-    {"big button", Kind::Button, kLightCyan, kBlack, kSerif, 18, true, false, false, Frame::None},
-    {"main-line button", Kind::Button, kLightCyan, kBlack, kSerif, 14.25, true, false, false,
+    {"warning", Kind::Label, kRed, kYellow, kSansDrawn, 24, true, false, false, Frame::None},
+    {"big button", Kind::Button, kLightCyan, kBlack, kSerifDrawn, 18, true, false, false, Frame::None},
+    {"main-line button", Kind::Button, kLightCyan, kBlack, kSerifDrawn, 14.25, true, false, false,
      Frame::None},
-    {"exit button", Kind::Button, kRed, kBlack, kSerif, 18, true, false, true, Frame::None},
-    {"separator picture", Kind::Picture, kLightGreen, kBlack, nullptr, 0, false, false, false,
+    {"exit button", Kind::Button, kRed, kBlack, kSerifDrawn, 18, true, false, true, Frame::None},
+    {"separator picture", Kind::Picture, kLightGreen, kBlack, {}, 0, false, false, false,
      Frame::None},
     // The results screen.
-    {"results header", Kind::Label, kYellow, kRed, kSerif, 15.75, true, true, false,
+    {"results header", Kind::Label, kYellow, kRed, kSerifDrawn, 15.75, true, true, false,
      Frame::ThinSunken},
-    {"row title", Kind::Label, kCyan, kBlue, kSerif, 15.75, false, false, false, Frame::None},
-    {"value slot", Kind::Label, kLightCyan, kBlue, kSerif, 15.75, false, false, false, Frame::None},
-    {"chart picture", Kind::Picture, kLightGreen, kBlack, nullptr, 0, false, false, false,
+    {"row title", Kind::Label, kCyan, kBlue, kSerifDrawn, 15.75, false, false, false, Frame::None},
+    {"value slot", Kind::Label, kLightCyan, kBlue, kSerifDrawn, 15.75, false, false, false, Frame::None},
+    {"chart picture", Kind::Picture, kLightGreen, kBlack, {}, 0, false, false, false,
      Frame::None},
-    {"close button", Kind::Button, kRed, kBlack, kSerif, 18, true, true, false, Frame::None},
+    {"close button", Kind::Button, kRed, kBlack, kSerifDrawn, 18, true, true, false, Frame::None},
     // The scheme screen.
-    {"plan picture", Kind::Picture, kWhite, kBlack, nullptr, 0, false, false, false, Frame::None},
-    {"scheme button", Kind::Button, kRed, kBlack, kSerif, 14.25, true, false, false, Frame::None},
+    {"plan picture", Kind::Picture, kWhite, kBlack, {}, 0, false, false, false, Frame::None},
+    {"scheme button", Kind::Button, kRed, kBlack, kSerifDrawn, 14.25, true, false, false, Frame::None},
 };
 
 const Look *look(const char *name)
@@ -321,10 +319,10 @@ void LayoutTest::everyControlAsDesigned()
     QCOMPARE(w->parentWidget(), screenNamed(*m_flow, screen));
     QCOMPARE(w->geometry(), place);
 
-    if (l->family) {
+    if (!l->family.isEmpty()) {
         const QFont font = w->font();
         const QFontInfo resolved(font);
-        QCOMPARE(resolved.family(), QString::fromLatin1(l->family));
+        QCOMPARE(resolved.family(), l->family);
         QCOMPARE(font.pointSizeF(), l->points);
         QCOMPARE(resolved.pointSizeF(), l->points);
         QCOMPARE(resolved.bold(), l->bold);
