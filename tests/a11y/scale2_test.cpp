@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -35,7 +37,7 @@ QString blockColour(const QImage &image, QPoint p)
     for (int dy = 0; dy < kFactor; ++dy)
         for (int dx = 0; dx < kFactor; ++dx)
             if (image.pixelColor(p * kFactor + QPoint(dx, dy)) != first)
-                return u"mixed"_qs;
+                return u"mixed"_s;
     return first.name();
 }
 
@@ -60,7 +62,7 @@ void keep(const QImage &shot, const QString &name)
 {
     const QString dir = qEnvironmentVariable("GAZ_SHOTS_DIR");
     if (!dir.isEmpty() && QDir().mkpath(dir))
-        shot.save(dir + u"/"_qs + name + u"_x2.png"_qs);
+        shot.save(dir + u"/"_s + name + u"_x2.png"_s);
 }
 
 } // namespace
@@ -88,7 +90,7 @@ private:
 
 void Scale2Test::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), u"xcb"_qs);
+    QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
     QVERIFY(QGuiApplication::primaryScreen()->depth() >= 24);
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), qreal(kFactor));
     m_flow = startedFlow();
@@ -106,9 +108,9 @@ ui::Screen *Scale2Test::bringForward(const QString &name)
     const QStringList now = visibleScreens(*m_flow);
     if (now != QStringList{name}) {
         // Every road leads through the input screen.
-        if (now == QStringList{u"Form3"_qs})
+        if (now == QStringList{u"Form3"_s})
             run(*m_flow, {"Form3.Command1"});
-        else if (now == QStringList{u"Form2"_qs})
+        else if (now == QStringList{u"Form2"_s})
             run(*m_flow, {"Form2.Command1"});
         if (name == u"Form2")
             run(*m_flow, {"Form1.Command3"});
@@ -154,7 +156,7 @@ void Scale2Test::placesAreTwiceTheirPixels_data()
         QTest::addRow("%s bottom right", what) << screen << r.bottomRight() << inside;
         QTest::addRow("%s below right", what) << screen << r.bottomRight() + QPoint(1, 1) << around;
     };
-    const QString results = u"Form3"_qs, input = u"Form1"_qs, scheme = u"Form2"_qs;
+    const QString results = u"Form3"_s, input = u"Form1"_s, scheme = u"Form2"_s;
     corners("Form3 Label8", results, {312, 200, 100, 25}, kLightCyan, kLightGreen);
     corners("Form3 Label31", results, {616, 520, 100, 25}, kLightCyan, kLightGreen);
     QTest::newRow("Form3 Command1 face") << results << QPoint(648, 567) << kRed;
@@ -190,14 +192,14 @@ void Scale2Test::picturesAreDrawnTwiceTheirSize_data()
     QTest::addColumn<QPoint>("inner");         // the box's inner top-left, 96-dpi pixels
     QTest::addColumn<QList<QRect>>("parts");   // of the picture, within the restored window
 
-    QTest::newRow("separator drawing, whole") << u"Form1"_qs << QPoint(330, 2)
+    QTest::newRow("separator drawing, whole") << u"Form1"_s << QPoint(330, 2)
                                               << QList<QRect>{{0, 0, 371, 171}};
     // The window's right edge cuts the chart; nothing lies over it.
-    QTest::newRow("exhauster chart, left part") << u"Form3"_qs << QPoint(530, 58)
+    QTest::newRow("exhauster chart, left part") << u"Form3"_s << QPoint(530, 58)
                                                 << QList<QRect>{{0, 0, 262, 450}};
     // Clear of the buttons and the lines: the band above them across the
     // whole width, and the band left of them down to the window's edge.
-    QTest::newRow("installation plan, two bands") << u"Form2"_qs << QPoint(58, 10)
+    QTest::newRow("installation plan, two bands") << u"Form2"_s << QPoint(58, 10)
         << QList<QRect>{{0, 0, 817, 236}, {0, 0, 300, 686}};
 }
 

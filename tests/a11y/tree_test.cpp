@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -115,11 +117,11 @@ void TreeTest::controls_data()
     const char *speeds[] = {"21.", "8", "8", "80", "60", "80", "20"};
     for (int n = 1; n <= 7; ++n) {
         const QByteArray section = QByteArray::number(n);
-        QTest::addRow("Form1.Text%d", n) << field << u"Длина участка "_qs + section
+        QTest::addRow("Form1.Text%d", n) << field << u"Длина участка "_s + section
                                          << QString() << QString::fromUtf8(lengths[n - 1]);
-        QTest::addRow("Form1.Text%d", 10 + n) << field << u"Диаметр участка "_qs + section
+        QTest::addRow("Form1.Text%d", 10 + n) << field << u"Диаметр участка "_s + section
                                               << QString() << QString::fromUtf8(diameters[n - 1]);
-        QTest::addRow("Form1.%s", speedFields[n - 1]) << field << u"Скорость участка "_qs + section
+        QTest::addRow("Form1.%s", speedFields[n - 1]) << field << u"Скорость участка "_s + section
                                                       << QString() << QString::fromUtf8(speeds[n - 1]);
     }
     // Its value labels: the caption is the name, the description says what it is.
@@ -127,7 +129,7 @@ void TreeTest::controls_data()
     const char *atStart[] = {"1", "2", "3", "4", "5", "6", "7"};
     for (int n = 1; n <= 7; ++n)
         QTest::addRow("Form1.%s", losses[n - 1]) << text << QString::fromUtf8(atStart[n - 1])
-            << u"Потери участка "_qs + QString::number(n) << QString();
+            << u"Потери участка "_s + QString::number(n) << QString();
     row("Form1.Label9", text, "-", "Сумма", "");
     row("Form1.Label25", text, "452", "Запас по давлению", "");
     // Headings, captions and the warning are read as they stand.
@@ -181,10 +183,10 @@ void TreeTest::pictures_data()
 {
     QTest::addColumn<QStringList>("toFront");   // a hidden window has no place on the screen
     QTest::addColumn<QString>("name");
-    QTest::newRow("Form1.Picture1") << QStringList{} << u"Схема сепаратора"_qs;
-    QTest::newRow("Form2.Picture1") << QStringList{"Form1.Command3"} << u"План установки"_qs;
+    QTest::newRow("Form1.Picture1") << QStringList{} << u"Схема сепаратора"_s;
+    QTest::newRow("Form2.Picture1") << QStringList{"Form1.Command3"} << u"План установки"_s;
     QTest::newRow("Form3.Picture1") << QStringList{"Form1.Command1"}
-                                    << u"Аэродинамическая характеристика дымососа"_qs;
+                                    << u"Аэродинамическая характеристика дымососа"_s;
 }
 
 void TreeTest::pictures()
@@ -241,9 +243,9 @@ void TreeTest::focusableControlsHaveDistinctNames_data()
 {
     QTest::addColumn<QString>("screenName");
     QTest::addColumn<int>("focusable");   // how many controls take the focus
-    QTest::newRow("Form1") << u"Form1"_qs << 28;
-    QTest::newRow("Form2") << u"Form2"_qs << 3;
-    QTest::newRow("Form3") << u"Form3"_qs << 2;
+    QTest::newRow("Form1") << u"Form1"_s << 28;
+    QTest::newRow("Form2") << u"Form2"_s << 3;
+    QTest::newRow("Form3") << u"Form3"_s << 2;
 }
 
 void TreeTest::focusableControlsHaveDistinctNames()
@@ -259,7 +261,7 @@ void TreeTest::focusableControlsHaveDistinctNames()
         const QString name = iface->text(QAccessible::Name);
         QVERIFY2(!name.trimmed().isEmpty(), qPrintable(nameOf(iface)));
         // Two controls of one name cannot be told apart by ear.
-        QVERIFY2(!names.contains(name), qPrintable(nameOf(iface) + u": "_qs + name));
+        QVERIFY2(!names.contains(name), qPrintable(nameOf(iface) + u": "_s + name));
         names.insert(name);
     }
     QCOMPARE(count, focusable);
@@ -299,18 +301,18 @@ void TreeTest::namesFollowWrittenCaptions_data()
 
     const QStringList separator{"Form1.Command4"};
     const QStringList mainLine{"Form1.Command1"};
-    QTest::newRow("section 1 loss") << separator << u"Form1.Label18"_qs << u"86,52"_qs;
-    QTest::newRow("section 7 loss") << separator << u"Form1.Label27"_qs << u"64,54"_qs;
-    QTest::newRow("separator sum") << separator << u"Form1.Label9"_qs << u"425,15"_qs;
-    QTest::newRow("separator margin") << separator << u"Form1.Label25"_qs << u"26,85"_qs;
+    QTest::newRow("section 1 loss") << separator << u"Form1.Label18"_s << u"86,52"_s;
+    QTest::newRow("section 7 loss") << separator << u"Form1.Label27"_s << u"64,54"_s;
+    QTest::newRow("separator sum") << separator << u"Form1.Label9"_s << u"425,15"_s;
+    QTest::newRow("separator margin") << separator << u"Form1.Label25"_s << u"26,85"_s;
     QTest::newRow("diameter 4 on the hidden results screen")
-        << separator << u"Form3.Label31"_qs << u"0,6"_qs;
-    QTest::newRow("Reynolds number") << mainLine << u"Form3.Label3"_qs << u"22000"_qs;
-    QTest::newRow("main-line margin") << mainLine << u"Form3.Label20"_qs << u"372,04608"_qs;
+        << separator << u"Form3.Label31"_s << u"0,6"_s;
+    QTest::newRow("Reynolds number") << mainLine << u"Form3.Label3"_s << u"22000"_s;
+    QTest::newRow("main-line margin") << mainLine << u"Form3.Label20"_s << u"372,04608"_s;
     QTest::newRow("main-line margin after a second run")
         << QStringList{"Form1.Command1", "Form3.Command1", "Form1.Text8=30", "Form1.Text10=1",
                        "Form1.Command1"}
-        << u"Form3.Label20"_qs << u"-672,352"_qs;
+        << u"Form3.Label20"_s << u"-672,352"_s;
 }
 
 void TreeTest::namesFollowWrittenCaptions()
@@ -334,14 +336,14 @@ void TreeTest::namesFollowWrittenCaptions()
 
 void TreeTest::warningIsInvisibleUntilShown()
 {
-    QAccessibleInterface *warning = walkTo(u"Form1.Label29"_qs);
+    QAccessibleInterface *warning = walkTo(u"Form1.Label29"_s);
     QVERIFY(warning);
     QVERIFY(warning->state().invisible);
 
     ModalAnswerer answerer;
     QVERIFY(run(*m_flow, {"Form1.Text2=0", "Form1.Command4"}));
     QVERIFY(!warning->state().invisible);
-    QCOMPARE(warning->text(QAccessible::Name), u"НЕ ПРОХОДИТ !"_qs);
+    QCOMPARE(warning->text(QAccessible::Name), u"НЕ ПРОХОДИТ !"_s);
 
     // The main line takes it away again.
     QVERIFY(run(*m_flow, {"Form1.Command1", "Form3.Command1"}));
@@ -354,11 +356,11 @@ void TreeTest::valueFollowsTyping_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("speed with a comma") << u"Form1.Text8"_qs << u"12,5"_qs;
-    QTest::newRow("density cleared") << u"Form1.Text10"_qs << QString();
-    QTest::newRow("length, any characters") << u"Form1.Text1"_qs << u"abc -1e3"_qs;
-    QTest::newRow("last speed, blanks kept") << u"Form1.Text24"_qs << u" 20 "_qs;
-    QTest::newRow("diameter, long") << u"Form1.Text17"_qs << QString(300, u'7');
+    QTest::newRow("speed with a comma") << u"Form1.Text8"_s << u"12,5"_s;
+    QTest::newRow("density cleared") << u"Form1.Text10"_s << QString();
+    QTest::newRow("length, any characters") << u"Form1.Text1"_s << u"abc -1e3"_s;
+    QTest::newRow("last speed, blanks kept") << u"Form1.Text24"_s << u" 20 "_s;
+    QTest::newRow("diameter, long") << u"Form1.Text17"_s << QString(300, u'7');
 }
 
 void TreeTest::valueFollowsTyping()
@@ -383,12 +385,12 @@ void TreeTest::valueFollowsTyping()
 void TreeTest::readerCanSetAFieldsText()
 {
     // What a reader writes into a field is what the calculation reads.
-    QAccessibleInterface *speed = walkTo(u"Form1.Text8"_qs);
+    QAccessibleInterface *speed = walkTo(u"Form1.Text8"_s);
     QVERIFY(speed);
-    speed->setText(QAccessible::Value, u"30"_qs);
-    QCOMPARE(field(*m_flow, u"Form1.Text8"_qs)->text(), u"30"_qs);
+    speed->setText(QAccessible::Value, u"30"_s);
+    QCOMPARE(field(*m_flow, u"Form1.Text8"_s)->text(), u"30"_s);
     QVERIFY(run(*m_flow, {"Form1.Text10=1", "Form1.Command1"}));
-    QCOMPARE(caption(*m_flow, u"Form3.Label20"_qs), regional(u"-672,352"_qs));
+    QCOMPARE(caption(*m_flow, u"Form3.Label20"_s), regional(u"-672,352"_s));
 }
 
 QTEST_MAIN(TreeTest)

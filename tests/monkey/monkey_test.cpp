@@ -41,6 +41,8 @@
 #include <random>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -225,7 +227,7 @@ public:
         // fails to answer reaches it (a fault), and a modal that nobody can
         // answer is closed by it instead of hanging the run.
         m_backstop.onMessage = [this](const Message &m) {
-            fault(u"unanswered box"_qs, u"the monkey's hand missed the box "_qs + shown(m.text));
+            fault(u"unanswered box"_s, u"the monkey's hand missed the box "_s + shown(m.text));
         };
     }
     ~Monkey() override
@@ -246,7 +248,7 @@ public:
         freshFlow();
         for (m_done = 0; m_done < actions; ++m_done) {
             if (m_ended) {
-                ++m_mix[u"program ended, fresh start"_qs];
+                ++m_mix[u"program ended, fresh start"_s];
                 freshFlow();
             }
             m_flowActions << nextAction();
@@ -312,22 +314,22 @@ public:
         switch (a.kind) {
         case Kind::Type:
             return QStringLiteral("type %1 into %2 at %3%%4").arg(text, a.target).arg(a.clickAt)
-                .arg(a.selectAll ? u" over all of it"_qs : QString());
+                .arg(a.selectAll ? u" over all of it"_s : QString());
         case Kind::Paste:
             return QStringLiteral("paste %1 into %2 at %3%%4")
-                .arg(a.fromClipboard ? u"the clipboard as it is"_qs : text, a.target)
-                .arg(a.clickAt).arg(a.selectAll ? u" over all of it"_qs : QString());
+                .arg(a.fromClipboard ? u"the clipboard as it is"_s : text, a.target)
+                .arg(a.clickAt).arg(a.selectAll ? u" over all of it"_s : QString());
         case Kind::Clear:
-            return u"clear "_qs + a.target + u" (Ctrl+A, Delete)"_qs;
+            return u"clear "_s + a.target + u" (Ctrl+A, Delete)"_s;
         case Kind::Press:
-            return u"click "_qs + a.target + boxes(a);
+            return u"click "_s + a.target + boxes(a);
         case Kind::Key:
             return QStringLiteral("key %1 on %2").arg(QKeySequence(a.key | a.modifiers).toString(),
                                                      a.target) + boxes(a);
         case Kind::FrameClose:
-            return u"close box of "_qs + a.target;
+            return u"close box of "_s + a.target;
         case Kind::FrameState:
-            return stateName(a.state) + u" "_qs + a.target;
+            return stateName(a.state) + u" "_s + a.target;
         }
         return {};
     }
@@ -349,8 +351,8 @@ protected:
 private:
     static QString stateName(Qt::WindowState state)
     {
-        return state == Qt::WindowMinimized ? u"minimize"_qs
-            : state == Qt::WindowMaximized  ? u"maximize"_qs : u"restore"_qs;
+        return state == Qt::WindowMinimized ? u"minimize"_s
+            : state == Qt::WindowMaximized  ? u"maximize"_s : u"restore"_s;
     }
 
     static QString boxes(const Action &a)
@@ -362,14 +364,14 @@ private:
             QString p;
             switch (m.aside) {
             case Aside::None: break;
-            case Aside::ClickBehind: p = u"click "_qs + m.behind + u" behind, "_qs; break;
-            case Aside::TabInBox: p = u"Tab, "_qs; break;
-            case Aside::CopyBox: p = u"Ctrl+C, "_qs; break;
+            case Aside::ClickBehind: p = u"click "_s + m.behind + u" behind, "_s; break;
+            case Aside::TabInBox: p = u"Tab, "_s; break;
+            case Aside::CopyBox: p = u"Ctrl+C, "_s; break;
             }
             const char *answers[] = {"OK", "Esc", "Enter", "Space", "close box"};
             parts << p + QLatin1StringView(answers[int(m.answer)]);
         }
-        return u"; boxes answered: "_qs + parts.join(u" | "_qs);
+        return u"; boxes answered: "_s + parts.join(u" | "_s);
     }
 
     void freshFlow()
@@ -379,7 +381,7 @@ private:
         m_ended = false;
         connect(m_flow.get(), &ui::ScreenFlow::ended, this, [this] { m_ended = true; });
         m_model.clear();
-        m_banner = caption(*m_flow, u"Form3.Label1"_qs);
+        m_banner = caption(*m_flow, u"Form3.Label1"_s);
         m_flowActions.clear();
         QCoreApplication::processEvents();
     }
@@ -414,26 +416,26 @@ private:
             while (t.size() < n)
                 t += piece;
             return Text{t + tail, QStringLiteral("%1 × %2%3").arg(shown(piece)).arg(t.size() / piece.size())
-                                       .arg(tail.isEmpty() ? QString() : u" + "_qs + shown(tail))};
+                                       .arg(tail.isEmpty() ? QString() : u" + "_s + shown(tail))};
         };
         auto after = [](const QString &head, Text body) {
-            return Text{head + body.text, shown(head) + u" + "_qs + body.note};
+            return Text{head + body.text, shown(head) + u" + "_s + body.note};
         };
         switch (m_dice.below(15)) {
-        case 0: return times(u"9"_qs);
-        case 1: return after(u"1"_qs, times(u"0"_qs));
-        case 2: return after(u"0."_qs, times(u"0"_qs, u"1"_qs));
-        case 3: return times(u"-"_qs);
-        case 4: return times(u"8,5 "_qs);
-        case 5: return times(kParagraph.join(u'\n') + u"\r\n"_qs);
-        case 6: return after(u"1E"_qs, times(u"9"_qs));
-        case 7: return times(u"Ж"_qs);
-        case 8: return after(u"&H"_qs, times(u"F"_qs));
-        case 9: return times(u" "_qs, u"8"_qs);
-        case 10: return times(u"\t\n"_qs, u"5"_qs);
-        case 11: return times(u"0"_qs, u"8.5"_qs);
-        case 12: return after(u"8."_qs, times(u"9"_qs));
-        case 13: return after(u"&O"_qs, times(u"7"_qs));
+        case 0: return times(u"9"_s);
+        case 1: return after(u"1"_s, times(u"0"_s));
+        case 2: return after(u"0."_s, times(u"0"_s, u"1"_s));
+        case 3: return times(u"-"_s);
+        case 4: return times(u"8,5 "_s);
+        case 5: return times(kParagraph.join(u'\n') + u"\r\n"_s);
+        case 6: return after(u"1E"_s, times(u"9"_s));
+        case 7: return times(u"Ж"_s);
+        case 8: return after(u"&H"_s, times(u"F"_s));
+        case 9: return times(u" "_s, u"8"_s);
+        case 10: return times(u"\t\n"_s, u"5"_s);
+        case 11: return times(u"0"_s, u"8.5"_s);
+        case 12: return after(u"8."_s, times(u"9"_s));
+        case 13: return after(u"&O"_s, times(u"7"_s));
         default: {
             const QString alphabet = wideAlphabet();
             QString t;
@@ -451,7 +453,7 @@ private:
         case 1:
         case 2: return {m_dice.pick(kPastedEdges), {}};
         case 3: {
-            const QString controls = u"0123456789,.-E\t\n\r\x01\x02\x07\x08\x0b\x0c\x1b\x7f"_qs;
+            const QString controls = u"0123456789,.-E\t\n\r\x01\x02\x07\x08\x0b\x0c\x1b\x7f"_s;
             QString t;
             for (int n = m_dice.between(1, 30); n > 0; --n)
                 t += controls[qsizetype(m_dice.below(quint64(controls.size())))];
@@ -462,7 +464,7 @@ private:
             QStringList lines;
             for (int n = m_dice.between(2, 8); n > 0; --n)
                 lines << m_dice.pick(kParagraph);
-            return {lines.join(m_dice.oneIn(2) ? u"\n"_qs : u"\r\n"_qs), {}};
+            return {lines.join(m_dice.oneIn(2) ? u"\n"_s : u"\r\n"_s), {}};
         }
         default: return longText();
         }
@@ -550,12 +552,12 @@ private:
         case Paste: return fieldAction(Kind::Paste);
         case Clear: return fieldAction(Kind::Clear);
         case Mend: return mendAction();
-        case Calc: return pressAction(u"Form1.Command1"_qs);
-        case Scheme: return pressAction(u"Form1.Command3"_qs);
-        case Separator: return pressAction(u"Form1.Command4"_qs);
-        case Exit: return pressAction(u"Form1.Command2"_qs);
-        case Close: return pressAction(name + u".Command1"_qs);
-        case Exhauster: return pressAction(u"Form2.Command2"_qs);
+        case Calc: return pressAction(u"Form1.Command1"_s);
+        case Scheme: return pressAction(u"Form1.Command3"_s);
+        case Separator: return pressAction(u"Form1.Command4"_s);
+        case Exit: return pressAction(u"Form1.Command2"_s);
+        case Close: return pressAction(name + u".Command1"_s);
+        case Exhauster: return pressAction(u"Form2.Command2"_s);
         case Tab: return keyAction(name, Qt::Key_Tab);
         case Backtab: return keyAction(name, Qt::Key_Backtab);
         case Esc: return keyAction(name, Qt::Key_Escape);
@@ -673,7 +675,7 @@ private:
                 return;
             QWidget *to = keyTarget(screen);
             if (auto *edit = qobject_cast<QLineEdit *>(to); edit && a.key == Qt::Key_Space)
-                expectInsert(u"Form1."_qs + edit->objectName(), edit, u" "_qs);
+                expectInsert(u"Form1."_s + edit->objectName(), edit, u" "_s);
             QTest::keyClick(to, a.key, a.modifiers);
             break;
         }
@@ -691,17 +693,17 @@ private:
     static QString mixName(const Action &a)
     {
         switch (a.kind) {
-        case Kind::Type: return u"type keys"_qs;
+        case Kind::Type: return u"type keys"_s;
         case Kind::Paste:
             if (a.fromClipboard)
-                return u"paste the clipboard as it is"_qs;
-            return a.text.size() >= kLongText ? u"paste 40,000+ chars"_qs : u"paste short or multi-line"_qs;
-        case Kind::Clear: return u"clear a field"_qs;
-        case Kind::Press: return u"click "_qs + a.target;
+                return u"paste the clipboard as it is"_s;
+            return a.text.size() >= kLongText ? u"paste 40,000+ chars"_s : u"paste short or multi-line"_s;
+        case Kind::Clear: return u"clear a field"_s;
+        case Kind::Press: return u"click "_s + a.target;
         case Kind::Key:
-            return u"key "_qs + QKeySequence(a.key | a.modifiers).toString() + u" on "_qs + a.target;
-        case Kind::FrameClose: return u"close box of "_qs + a.target;
-        case Kind::FrameState: return stateName(a.state) + u" "_qs + a.target;
+            return u"key "_s + QKeySequence(a.key | a.modifiers).toString() + u" on "_s + a.target;
+        case Kind::FrameClose: return u"close box of "_s + a.target;
+        case Kind::FrameState: return stateName(a.state) + u" "_s + a.target;
         }
         return {};
     }
@@ -716,15 +718,15 @@ private:
                                       Qt::QueuedConnection);
             return;
         }
-        ++m_mix[u"message box"_qs];
-        if (box->text().startsWith(u"УЧАСТОК 7"_qs))
-            ++m_mix[u"message box of section 7 (a run through all seven)"_qs];
-        else if (box->text().startsWith(u"Расчет остановлен"_qs))
-            ++m_mix[u"message box of a stopped run"_qs];
-        const QString message = box->windowTitle() + u" | "_qs + box->text();
+        ++m_mix[u"message box"_s];
+        if (box->text().startsWith(u"УЧАСТОК 7"_s))
+            ++m_mix[u"message box of section 7 (a run through all seven)"_s];
+        else if (box->text().startsWith(u"Расчет остановлен"_s))
+            ++m_mix[u"message box of a stopped run"_s];
+        const QString message = box->windowTitle() + u" | "_s + box->text();
         if (showsNonNumber(box->text()) || showsNonNumber(box->windowTitle()))
-            fault(u"inf/nan shown"_qs, u"message box "_qs + shown(message, 200));
-        check(u"while a box is up"_qs, true);
+            fault(u"inf/nan shown"_s, u"message box "_s + shown(message, 200));
+        check(u"while a box is up"_s, true);
 
         const BoxMove move = nextBoxMove();
         if (!m_replaying && m_current)
@@ -732,54 +734,54 @@ private:
         switch (move.aside) {
         case Aside::None: break;
         case Aside::ClickBehind:
-            ++m_mix[u"box: click behind it"_qs];
+            ++m_mix[u"box: click behind it"_s];
             if (QPushButton *b = button(*m_flow, move.behind))
                 click(b);   // modal: the screen must not take it
             break;
         case Aside::TabInBox:
-            ++m_mix[u"box: Tab"_qs];
+            ++m_mix[u"box: Tab"_s];
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key_Tab);
             break;
         case Aside::CopyBox:
-            ++m_mix[u"box: Ctrl+C"_qs];
+            ++m_mix[u"box: Ctrl+C"_s];
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key_C,
                             Qt::ControlModifier);
             break;
         }
         if (!box || !box->isVisible()) {
-            fault(u"box closed by the wrong move"_qs, describeMove(move) + u" closed "_qs + shown(message));
+            fault(u"box closed by the wrong move"_s, describeMove(move) + u" closed "_s + shown(message));
             return;
         }
-        check(u"after a move beside the box"_qs, true);
+        check(u"after a move beside the box"_s, true);
 
         const bool onButton = qobject_cast<QAbstractButton *>(box->focusWidget()) != nullptr;
         QWidget *keys = box->focusWidget() ? box->focusWidget() : box.data();
         switch (move.answer) {
         case Answer::Ok:
-            ++m_mix[u"box: OK"_qs];
+            ++m_mix[u"box: OK"_s];
             click(box->button(QMessageBox::Ok));
             break;
         case Answer::Escape:
-            ++m_mix[u"box: Esc"_qs];
+            ++m_mix[u"box: Esc"_s];
             QTest::keyClick(keys, Qt::Key_Escape);
             break;
         case Answer::Enter:
-            ++m_mix[u"box: Enter"_qs];
+            ++m_mix[u"box: Enter"_s];
             QTest::keyClick(keys, Qt::Key_Return);
             break;
         case Answer::Space:
-            ++m_mix[u"box: Space"_qs];
+            ++m_mix[u"box: Space"_s];
             QTest::keyClick(keys, Qt::Key_Space);
             break;
         case Answer::CloseBox:
-            ++m_mix[u"box: its close box"_qs];
+            ++m_mix[u"box: its close box"_s];
             box->windowHandle()->close();
             break;
         }
         if (box && box->isVisible()) {
             // Space answers only where the focus is on the button.
             if (move.answer != Answer::Space || onButton)
-                fault(u"box stays open"_qs, describeMove(move) + u" left "_qs + shown(message) + u" open"_qs);
+                fault(u"box stays open"_s, describeMove(move) + u" left "_s + shown(message) + u" open"_s);
             click(box->button(QMessageBox::Ok));
             if (box && box->isVisible())
                 box->done(0);
@@ -808,9 +810,9 @@ private:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_current = nullptr;
-        check(u"after the action"_qs, false);
+        check(u"after the action"_s, false);
         if (m_backstop.watchdogFired())
-            fault(u"watchdog"_qs, u"a modal window could not be answered and was closed by the watchdog"_qs);
+            fault(u"watchdog"_s, u"a modal window could not be answered and was closed by the watchdog"_s);
         return !m_fault;
     }
 
@@ -819,14 +821,14 @@ private:
         const QStringList visible = visibleScreens(*m_flow);
         if (m_ended && !boxUp) {
             if (!visible.isEmpty())
-                fault(u"screen after the end"_qs, when + u": visible after the program ended: "_qs + visible.join(u' '));
+                fault(u"screen after the end"_s, when + u": visible after the program ended: "_s + visible.join(u' '));
         } else if (visible.size() != 1) {
-            fault(u"not one screen"_qs, when + u": visible screens: ["_qs + visible.join(u' ') + u']');
+            fault(u"not one screen"_s, when + u": visible screens: ["_s + visible.join(u' ') + u']');
         }
         if (!boxUp) {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->isVisible() && !visible.contains(w->objectName()))
-                    fault(u"stray window"_qs, when + u": a window stays: "_qs + w->metaObject()->className()
+                    fault(u"stray window"_s, when + u": a window stays: "_s + w->metaObject()->className()
                           + u' ' + shown(w->windowTitle()));
         }
 
@@ -838,7 +840,7 @@ private:
             for (auto it = m_model.cbegin(); it != m_model.cend(); ++it) {
                 const QString now = field(*m_flow, it.key())->text();
                 if (now != it.value()) {
-                    fault(u"typed text changed"_qs, QStringLiteral("%1: %2 holds %3, typed was %4")
+                    fault(u"typed text changed"_s, QStringLiteral("%1: %2 holds %3, typed was %4")
                           .arg(when, it.key(), shown(now, 80), shown(it.value(), 80)));
                     m_model[it.key()] = now;   // one report per change
                     break;
@@ -846,15 +848,15 @@ private:
             }
         }
 
-        const QString banner = caption(*m_flow, u"Form3.Label1"_qs);
+        const QString banner = caption(*m_flow, u"Form3.Label1"_s);
         if (!banner.startsWith(m_banner)) {
-            fault(u"banner shrank"_qs, QStringLiteral("%1: the banner %2 became %3")
+            fault(u"banner shrank"_s, QStringLiteral("%1: the banner %2 became %3")
                   .arg(when, shown(m_banner.right(80)), shown(banner.right(80))));
         } else if (banner.size() > m_banner.size()) {
             // Only what is new, with a little of the old for a word across the seam.
             const qsizetype seam = qMin<qsizetype>(m_banner.size(), 3);
             if (showsNonNumber(banner.mid(m_banner.size() - seam)))
-                fault(u"inf/nan shown"_qs, when + u": banner grew by "_qs + shown(banner.mid(m_banner.size()), 200));
+                fault(u"inf/nan shown"_s, when + u": banner grew by "_s + shown(banner.mid(m_banner.size()), 200));
         }
         m_banner = banner;
 
@@ -864,12 +866,12 @@ private:
             if (!screen)
                 continue;
             if (showsNonNumber(screen->windowTitle()))
-                fault(u"inf/nan shown"_qs, when + u": title "_qs + shown(screen->windowTitle()));
+                fault(u"inf/nan shown"_s, when + u": title "_s + shown(screen->windowTitle()));
             for (QLabel *l : screen->findChildren<QLabel *>()) {
-                if (l == label(*m_flow, u"Form3.Label1"_qs))
+                if (l == label(*m_flow, u"Form3.Label1"_s))
                     continue;
                 if (showsNonNumber(l->text()))
-                    fault(u"inf/nan shown"_qs, QStringLiteral("%1: %2.%3 shows %4")
+                    fault(u"inf/nan shown"_s, QStringLiteral("%1: %2.%3 shows %4")
                           .arg(when, screen->objectName(), l->objectName(), shown(l->text())));
             }
         }
@@ -907,7 +909,7 @@ QtMessageHandler g_testlibHandler = nullptr;
 // lines of it would bury the report.
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(u"does not support propagateSizeHints"_qs))
+    if (message.contains(u"does not support propagateSizeHints"_s))
         return;
     g_testlibHandler(type, context, message);
 }
@@ -916,15 +918,15 @@ void MonkeyTest::initTestCase()
 {
     g_testlibHandler = qInstallMessageHandler(quietHandler);
     // Long texts come in through the clipboard; without one the run would type nothing long.
-    QGuiApplication::clipboard()->setText(u"Ж\t8,5\n"_qs);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"Ж\t8,5\n"_qs);
+    QGuiApplication::clipboard()->setText(u"Ж\t8,5\n"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"Ж\t8,5\n"_s);
 }
 
 void MonkeyTest::cleanup()
 {
     QVERIFY2(!QApplication::activeModalWidget(), "a modal box was left open");
     for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_qs + w->objectName()));
+        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_s + w->objectName()));
 }
 
 void MonkeyTest::randomUserActions()
@@ -972,8 +974,8 @@ void MonkeyTest::randomUserActions()
     QStringList steps;
     for (qsizetype i = 0; i < shortest.size(); ++i)
         steps << QStringLiteral("  %1. %2").arg(i + 1).arg(Monkey::describe(shortest[i]));
-    qInfo().noquote() << u"monkey: from a fresh start:\n"_qs + steps.join(u'\n');
-    QFAIL(qPrintable(found.kind + u": "_qs + detail));
+    qInfo().noquote() << u"monkey: from a fresh start:\n"_s + steps.join(u'\n');
+    QFAIL(qPrintable(found.kind + u": "_s + detail));
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -18,16 +18,18 @@
 #include <QTest>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
 
-const QString kLongNumber = u"2,99039775127182E+19"_qs;
+const QString kLongNumber = u"2,99039775127182E+19"_s;
 
 // The words of a text, blanks and line feeds dropped.
 QStringList words(const QString &text)
 {
-    return text.split(QRegularExpression(u"[ \n]+"_qs), Qt::SkipEmptyParts);
+    return text.split(QRegularExpression(u"[ \n]+"_s), Qt::SkipEmptyParts);
 }
 
 // The tooltip that hovering over the widget brings up; empty for none (the
@@ -71,25 +73,25 @@ void CaptionsTest::wrapsAtBlanksOnly_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("widthOf");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("number wider than the box") << kLongNumber << u"2,"_qs << QStringList{kLongNumber};
-    QTest::newRow("words that fit") << u"Участок 1"_qs << u"Участок 1"_qs << QStringList{u"Участок 1"_qs};
-    QTest::newRow("break at the blank") << u"Участок 1(прямолинейный)"_qs << u"Участок"_qs
-                                        << QStringList{u"Участок"_qs, u"1(прямолинейный)"_qs};
+    QTest::newRow("number wider than the box") << kLongNumber << u"2,"_s << QStringList{kLongNumber};
+    QTest::newRow("words that fit") << u"Участок 1"_s << u"Участок 1"_s << QStringList{u"Участок 1"_s};
+    QTest::newRow("break at the blank") << u"Участок 1(прямолинейный)"_s << u"Участок"_s
+                                        << QStringList{u"Участок"_s, u"1(прямолинейный)"_s};
     QTest::newRow("number after the break stays whole")
-        << u"Re = "_qs + kLongNumber << u"Re = 2,99"_qs << QStringList{u"Re ="_qs, kLongNumber};
+        << u"Re = "_s + kLongNumber << u"Re = 2,99"_s << QStringList{u"Re ="_s, kLongNumber};
     QTest::newRow("blanks at a break dropped")
-        << u"потока    8 м/с"_qs << u"потока"_qs << QStringList{u"потока"_qs, u"8 м/с"_qs};
-    QTest::newRow("leading blanks kept") << u"  8"_qs << u"  8"_qs << QStringList{u"  8"_qs};
-    QTest::newRow("trailing blanks unseen") << u"потока "_qs << u"потока"_qs << QStringList{u"потока"_qs};
-    QTest::newRow("line feed") << u"L31\nL32"_qs << u"L31 L32 L33"_qs << QStringList{u"L31"_qs, u"L32"_qs};
-    QTest::newRow("empty") << QString() << u"x"_qs << QStringList{QString()};
-    QTest::newRow("only blanks") << u"   "_qs << u"x"_qs << QStringList{u"   "_qs};
+        << u"потока    8 м/с"_s << u"потока"_s << QStringList{u"потока"_s, u"8 м/с"_s};
+    QTest::newRow("leading blanks kept") << u"  8"_s << u"  8"_s << QStringList{u"  8"_s};
+    QTest::newRow("trailing blanks unseen") << u"потока "_s << u"потока"_s << QStringList{u"потока"_s};
+    QTest::newRow("line feed") << u"L31\nL32"_s << u"L31 L32 L33"_s << QStringList{u"L31"_s, u"L32"_s};
+    QTest::newRow("empty") << QString() << u"x"_s << QStringList{QString()};
+    QTest::newRow("only blanks") << u"   "_s << u"x"_s << QStringList{u"   "_s};
     QTest::newRow("three lines, the rest never fitting whole")
-        << u"Сумма для основной магистрали"_qs << u"Сумма для"_qs
-        << QStringList{u"Сумма для"_qs, u"основной"_qs, u"магистрали"_qs};
-    QTest::newRow("second line fits whole") << u"Участок 4(конфузор) Re = 22000"_qs
-                                            << u"Участок 4(конфузор)"_qs
-                                            << QStringList{u"Участок 4(конфузор)"_qs, u"Re = 22000"_qs};
+        << u"Сумма для основной магистрали"_s << u"Сумма для"_s
+        << QStringList{u"Сумма для"_s, u"основной"_s, u"магистрали"_s};
+    QTest::newRow("second line fits whole") << u"Участок 4(конфузор) Re = 22000"_s
+                                            << u"Участок 4(конфузор)"_s
+                                            << QStringList{u"Участок 4(конфузор)"_s, u"Re = 22000"_s};
 }
 
 void CaptionsTest::wrapsAtBlanksOnly()
@@ -117,7 +119,7 @@ void CaptionsTest::longValuesOnEveryLabel()
                           "Form3.Command1", "Form1.Command1"}));
     QVERIFY(!answerer.watchdogFired());
     QCOMPARE(caption(*m_flow, "Form1.Label18"), regional(kLongNumber));
-    QCOMPARE(caption(*m_flow, "Form3.Label31"), regional(u"123456789012,34"_qs));
+    QCOMPARE(caption(*m_flow, "Form3.Label31"), regional(u"123456789012,34"_s));
 
     int cut = 0;
     for (ui::CaptionLabel *l : onAllScreens<ui::CaptionLabel>(*m_flow)) {
@@ -127,7 +129,7 @@ void CaptionsTest::longValuesOnEveryLabel()
         for (const QString &line : l->lines())
             QVERIFY2(words(line).size() == 1 || l->fontMetrics().horizontalAdvance(line)
                                                     <= l->contentsRect().width(),
-                     qPrintable(where + u": "_qs + line));
+                     qPrintable(where + u": "_s + line));
         // Assistive tools read the whole caption.
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
         QVERIFY(a);
@@ -141,7 +143,7 @@ void CaptionsTest::longValuesOnEveryLabel()
             ++cut;
             QCOMPARE(tip, l->text());
         } else {
-            QVERIFY2(tip.isEmpty(), qPrintable(where + u": "_qs + tip));
+            QVERIFY2(tip.isEmpty(), qPrintable(where + u": "_s + tip));
         }
     }
     // On the visible results screen: the six narrow main-line slots (four
@@ -175,7 +177,7 @@ void CaptionsTest::wideValueIsCentredAndCutAtBothSides()
     // two halves is close to even.
     const int left = inkInColumns(0, image.width() / 2 - 1);
     const int right = inkInColumns(image.width() / 2, image.width() - 1);
-    QVERIFY2(qAbs(left - right) * 5 < left + right, qPrintable(u"%1 %2"_qs.arg(left).arg(right)));
+    QVERIFY2(qAbs(left - right) * 5 < left + right, qPrintable(u"%1 %2"_s.arg(left).arg(right)));
 }
 
 void CaptionsTest::buttonCaptionsBreakAtBlanks()
@@ -187,7 +189,7 @@ void CaptionsTest::buttonCaptionsBreakAtBlanks()
         QCOMPARE(words(b->captionLines().join(u' ')), words(b->text()));
         for (const QString &line : b->captionLines())
             QVERIFY2(b->fontMetrics().horizontalAdvance(line) <= b->captionRect().width(),
-                     qPrintable(b->objectName() + u": "_qs + line));
+                     qPrintable(b->objectName() + u": "_s + line));
     }
     // The long caption takes a second line under its picture only where one
     // line is too wide for it.
@@ -238,7 +240,7 @@ void CaptionsTest::longBannerShowsItsFirstLines()
         qsizetype end = 0;
         for (const QString &line : shown)
             end = text.indexOf(line, end) + line.size();
-        ui::CaptionLabel shorter(u"Short"_qs, text.left(end), {}, banner->parentWidget(), false);
+        ui::CaptionLabel shorter(u"Short"_s, text.left(end), {}, banner->parentWidget(), false);
         shorter.setFont(banner->font());
         shorter.setPalette(banner->palette());
         shorter.setFrameStyle(banner->frameStyle());

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -79,7 +81,7 @@ const QList<Move> &walk()
 QString describe(const PixelDiff &d)
 {
     if (d.pixels == 0)
-        return u"0"_qs;
+        return u"0"_s;
     return QStringLiteral("%1 in %2,%3 %4x%5")
         .arg(d.pixels)
         .arg(d.bounds.x())
@@ -134,7 +136,7 @@ void DesktopTest::everyMoveShowsFreshPixels()
             const QString name = QStringLiteral("%1-%2").arg(++index, 2, 10, QChar(u'0'))
                                      .arg(QString::fromLatin1(move.tag).replace(u' ', u'_')
                                               .remove(u','));
-            QVERIFY(shown.save(shots + u'/' + name + u".png"_qs));
+            QVERIFY(shown.save(shots + u'/' + name + u".png"_s));
         }
         const PixelDiff diff = staleInClientArea(screen, shown);
         // On Wayland the compositor places windows.
@@ -152,13 +154,13 @@ void DesktopTest::everyMoveShowsFreshPixels()
               qPrintable(describe(diff)));
         total += diff.pixels;
         if (diff.pixels)
-            stale << QString::fromLatin1(move.tag) + u": "_qs + describe(diff);
+            stale << QString::fromLatin1(move.tag) + u": "_s + describe(diff);
     }
     qInfo("differing pixels over the walk: %d", total);
-    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u"; "_qs)));
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u"; "_s)));
 
     // Still up on its plug-in at the end of the walk, and "Выход" ends it.
-    QCOMPARE(QGuiApplication::platformName(), onX11() ? u"xcb"_qs : u"wayland"_qs);
+    QCOMPARE(QGuiApplication::platformName(), onX11() ? u"xcb"_s : u"wayland"_s);
     QSignalSpy ended(flow.get(), &ui::ScreenFlow::ended);
     QVERIFY(run(*flow, {"Form1.Command2"}));
     QCOMPARE(ended.count(), 1);

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -44,14 +46,14 @@ private slots:
 
 void FlowTest::startShowsOnlyTheResultsScreen()
 {
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_s});
     QVERIFY(!m_flow->form1());
     QVERIFY(!m_flow->form2());
     QVERIFY(m_flow->form3()->windowState() & Qt::WindowMaximized);
-    QCOMPARE(m_flow->form3()->windowTitle(), u"РЕЗУЛЬТАТЫ РАСЧЕТА"_qs);
+    QCOMPARE(m_flow->form3()->windowTitle(), u"РЕЗУЛЬТАТЫ РАСЧЕТА"_s);
     QCOMPARE(caption(*m_flow, "Form3.Label1"), kBanner);
-    QCOMPARE(caption(*m_flow, "Form3.Label3"), u"Re"_qs);
-    QCOMPARE(caption(*m_flow, "Form3.Label31"), u"L31"_qs);
+    QCOMPARE(caption(*m_flow, "Form3.Label3"), u"Re"_s);
+    QCOMPARE(caption(*m_flow, "Form3.Label31"), u"L31"_s);
 }
 
 void FlowTest::eachPressLeadsToOneScreen_data()
@@ -106,7 +108,7 @@ void FlowTest::screensComeIntoBeingOnceAndKeepTheirContents()
     QCOMPARE(m_flow->form1(), input);
     QCOMPARE(m_flow->form2(), scheme);
     QCOMPARE(m_flow->form3(), results);
-    QCOMPARE(field(*m_flow, "Form1.Text5")->text(), u"7,5"_qs);
+    QCOMPARE(field(*m_flow, "Form1.Text5")->text(), u"7,5"_s);
 }
 
 void FlowTest::bannerGrows_data()
@@ -187,12 +189,12 @@ void FlowTest::mainLineOnTheScreens()
 
     QVERIFY(run(*m_flow, {"Form1.Text8=" + speed, "Form1.Text10=" + density, "Form1.Command1"}));
     QCOMPARE(field(*m_flow, "Form1.Text8")->text(), speed);   // typed as it stands, Cyrillic too
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_s});
     const char *valueSlots[] = {"Label3", "Label4", "Label7", "Label8", "Label12",
                            "Label13", "Label16", "Label17", "Label20"};
     QStringList shown;
     for (const char *slot : valueSlots)
-        shown << caption(*m_flow, u"Form3."_qs + QLatin1StringView(slot));
+        shown << caption(*m_flow, u"Form3."_s + QLatin1StringView(slot));
     for (QString &v : values)
         v = regional(v);
     QCOMPARE(shown, values);
@@ -220,27 +222,27 @@ void FlowTest::separatorOnTheScreens()
 
     const QList<Message> &messages = answerer.messages();
     QCOMPARE(messages.size(), 7);
-    QCOMPARE(messages[0].text, u"УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ =  86.5242 СКОРОСТЬ = 21"_qs);
+    QCOMPARE(messages[0].text, u"УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ =  86.5242 СКОРОСТЬ = 21"_s);
     QCOMPARE(messages[1].text,
-             u"УЧАСТОК 2 ДИФФУЗОР =  165.831837784724 СКОРОСТЬ = 8"_qs);
+             u"УЧАСТОК 2 ДИФФУЗОР =  165.831837784724 СКОРОСТЬ = 8"_s);
     const char *heads[] = {"УЧАСТОК 1 ТРУБА", "УЧАСТОК 2 ДИФФУЗОР", "УЧАСТОК 3 ТРУБА",
                            "УЧАСТОК 4 КОНФУЗОР", "УЧАСТОК 5 ДИФФУЗОР", "УЧАСТОК 6 КОНФУЗОР",
                            "УЧАСТОК 7 СЕПАРАЦИОННЫЙ КАНАЛ"};
     for (int i = 0; i < 7; ++i) {
         QVERIFY2(messages[i].text.startsWith(QString::fromUtf8(heads[i])), qPrintable(messages[i].text));
-        QCOMPARE(messages[i].title, u"ГАЗОРАСЧЕТ"_qs);
+        QCOMPARE(messages[i].title, u"ГАЗОРАСЧЕТ"_s);
         QCOMPARE(messages[i].icon, QMessageBox::NoIcon);
         QCOMPARE(messages[i].buttons, 1);
         QCOMPARE(messages[i].modality, Qt::ApplicationModal);
     }
-    QCOMPARE(seenWhileOpen.first(), u"1 7"_qs);
+    QCOMPARE(seenWhileOpen.first(), u"1 7"_s);
     QCOMPARE(seenWhileOpen.last(), regional("86,52 7"));
-    QCOMPARE(visibleWhileOpen, QStringList(7, u"Form1"_qs));
+    QCOMPARE(visibleWhileOpen, QStringList(7, u"Form1"_s));
 
     QStringList results;
     for (const char *name : {"Label18", "Label19", "Label20", "Label21", "Label22", "Label23",
                              "Label27", "Label9", "Label25"})
-        results << caption(*m_flow, u"Form1."_qs + QLatin1StringView(name));
+        results << caption(*m_flow, u"Form1."_s + QLatin1StringView(name));
     QStringList expected{"86,52", "165,83", "5,41", "9,79", "83,45", "9,61", "64,54", "425,15",
                          "26,85"};
     for (QString &v : expected)
@@ -248,7 +250,7 @@ void FlowTest::separatorOnTheScreens()
     QCOMPARE(results, expected);
     QVERIFY(!label(*m_flow, "Form1.Label29")->isVisibleTo(m_flow->form1()));
     QCOMPARE(caption(*m_flow, "Form3.Label31"), regional("0,6"));
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_s});
 }
 
 void FlowTest::faultsOnTheScreens_data()
@@ -287,12 +289,12 @@ void FlowTest::faultsOnTheScreens()
 
     QCOMPARE(answerer.messages().size(), messages);
     const Message &fault = answerer.messages().last();
-    QCOMPARE(fault.title, u"ГАЗОРАСЧЕТ"_qs);
-    QVERIFY2(fault.text.startsWith(u"Расчет остановлен.\n"_qs), qPrintable(fault.text));
+    QCOMPARE(fault.title, u"ГАЗОРАСЧЕТ"_s);
+    QVERIFY2(fault.text.startsWith(u"Расчет остановлен.\n"_s), qPrintable(fault.text));
     QCOMPARE(lastParent, boxOver);
     QCOMPARE(visibleScreens(*m_flow), QStringList{boxOver});
     for (const QString &name : dashed)
-        QCOMPARE(caption(*m_flow, name), u"-"_qs);
+        QCOMPARE(caption(*m_flow, name), u"-"_s);
     for (const QString &pair : kept)
         QCOMPARE(caption(*m_flow, pair.section(u'=', 0, 0)), regional(pair.section(u'=', 1)));
     QCOMPARE(label(*m_flow, "Form1.Label29")->isVisibleTo(m_flow->form1()), warning);

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -67,7 +69,7 @@ void Form1Test::firstShowHoldsTheDesignTexts()
         results << form()->control<QLabel>(name)->text();
     QCOMPARE(results, (QStringList{"1", "2", "3", "4", "5", "6", "7", "-", "452"}));
     QVERIFY(!form()->control<QLabel>("Label29")->isVisibleTo(form()));
-    QCOMPARE(form()->windowTitle(), u"РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ"_qs);
+    QCOMPARE(form()->windowTitle(), u"РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ"_s);
     QVERIFY(form()->testAttribute(Qt::WA_SetWindowIcon));
     QCOMPARE(form()->windowIcon().availableSizes().value(0), QSize(64, 64));
 }
@@ -97,7 +99,7 @@ void Form1Test::gridRowsFollowTheirPitch()
 void Form1Test::tabRingAndFirstFocus()
 {
     QVERIFY(QTest::qWaitForWindowActive(form()));
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text1"_s);
     const QStringList ring{"Text2",  "Text3",    "Text4",    "Text5",    "Text6",  "Text7",
                            "Text8",  "Command1", "Command2", "Command3", "Text10", "Text11",
                            "Text12", "Text13",   "Text14",   "Text15",   "Text16", "Text17",
@@ -110,7 +112,7 @@ void Form1Test::tabRingAndFirstFocus()
     }
     QCOMPARE(visited, ring);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text24"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text24"_s);
 }
 
 void Form1Test::warning_data()
@@ -161,7 +163,7 @@ void Form1Test::warning()
     // The last run's first box: the seven boxes of one run come together.
     QCOMPARE(seen.value(seen.size() - 7), atFirstMessage);
     QCOMPARE(warning->isVisibleTo(form()), atEnd);
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_s});
     for (const QString &c : captions)
         QCOMPARE(form()->control<QLabel>(qPrintable(c.section(u'=', 0, 0)))->text(),
                  regional(c.section(u'=', 1)));
@@ -227,7 +229,7 @@ void Form1Test::controlsAboveTheWarningStayUsable()
     QCOMPARE(QApplication::focusWidget(), form()->control<QWidget>("Text3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClicks(QApplication::focusWidget(), "5");
-    QCOMPARE(form()->control<QLineEdit>("Text3")->text(), u"05"_qs);
+    QCOMPARE(form()->control<QLineEdit>("Text3")->text(), u"05"_s);
 
     const qsizetype before = answerer.messages().size();
     QTest::mouseClick(window, Qt::LeftButton, {}, px(10100, 4180));   // Расчет сепаратора
@@ -235,7 +237,7 @@ void Form1Test::controlsAboveTheWarningStayUsable()
     QVERIFY(!form()->control<QLabel>("Label29")->isVisible());        // 05 reads as 5
 
     QTest::mouseClick(window, Qt::LeftButton, {}, px(1980, 4180));    // Основная схема
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form2"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form2"_s});
     QVERIFY(!answerer.watchdogFired());
 }
 
@@ -255,7 +257,7 @@ void Form1Test::labelsLieBeneathInTheirOrder()
         if (!w)
             continue;
         if (qobject_cast<QLabel *>(w)) {
-            QVERIFY2(!otherSeen, qPrintable(w->objectName() + u" above a control"_qs));
+            QVERIFY2(!otherSeen, qPrintable(w->objectName() + u" above a control"_s));
             labels << w->objectName();
         } else {
             otherSeen = true;
@@ -273,16 +275,16 @@ void Form1Test::enterPressesOnlyAFocusedButton_data()
     QTest::addColumn<QStringList>("visible");
     QTest::addColumn<int>("messages");
     QTest::addColumn<bool>("ended");
-    const QStringList input{u"Form1"_qs};
+    const QStringList input{u"Form1"_s};
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         const char *k = key == Qt::Key_Return ? "Return" : "keypad Enter";
         // No default button: in a field, Enter does nothing.
-        QTest::addRow("%s in Text8", k) << u"Text8"_qs << key << input << 0 << false;
-        QTest::addRow("%s in Text24", k) << u"Text24"_qs << key << input << 0 << false;
-        QTest::addRow("%s on Command1", k) << u"Command1"_qs << key << QStringList{u"Form3"_qs} << 0 << false;
-        QTest::addRow("%s on Command4", k) << u"Command4"_qs << key << input << 7 << false;
-        QTest::addRow("%s on Command3", k) << u"Command3"_qs << key << QStringList{u"Form2"_qs} << 0 << false;
-        QTest::addRow("%s on Command2", k) << u"Command2"_qs << key << QStringList() << 0 << true;
+        QTest::addRow("%s in Text8", k) << u"Text8"_s << key << input << 0 << false;
+        QTest::addRow("%s in Text24", k) << u"Text24"_s << key << input << 0 << false;
+        QTest::addRow("%s on Command1", k) << u"Command1"_s << key << QStringList{u"Form3"_s} << 0 << false;
+        QTest::addRow("%s on Command4", k) << u"Command4"_s << key << input << 7 << false;
+        QTest::addRow("%s on Command3", k) << u"Command3"_s << key << QStringList{u"Form2"_s} << 0 << false;
+        QTest::addRow("%s on Command2", k) << u"Command2"_s << key << QStringList() << 0 << true;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -122,7 +124,7 @@ void Form2Test::exhausterToggle()
     QVERIFY(act(steps));
     const Toggle expected{line1Width, true, line2Visible, pressedLook ? kGreen : kRed, !pressedLook};
     QCOMPARE(describe(toggleOf(form())), describe(expected));
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form2"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form2"_s});
 }
 
 void Form2Test::resetBeforeTheInputScreenShows()
@@ -149,7 +151,7 @@ void Form2Test::resetBeforeTheInputScreenShows()
 void Form2Test::focusRing()
 {
     QVERIFY(QTest::qWaitForWindowActive(form()));
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Picture1"_s);
     QStringList visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -181,7 +183,7 @@ void Form2Test::linesMeetTheDrawing()
 
 void Form2Test::windowAndPicture()
 {
-    QCOMPARE(form()->windowTitle(), u"Основная схема"_qs);
+    QCOMPARE(form()->windowTitle(), u"Основная схема"_s);
     const Qt::WindowFlags flags = form()->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -169,9 +171,9 @@ QPushButton *GraphicButtonTest::reach(const QString &screenDotButton)
     const QString screen = screenDotButton.section(u'.', 0, 0);
     QStringList steps;
     if (screen != u"Form3")
-        steps << u"Form3.Command1"_qs;
+        steps << u"Form3.Command1"_s;
     if (screen == u"Form2")
-        steps << u"Form1.Command3"_qs;
+        steps << u"Form1.Command3"_s;
     if (!run(*m_flow, steps))
         return nullptr;
     return button(*m_flow, screenDotButton);
@@ -356,7 +358,7 @@ void GraphicButtonTest::pressSinksTheFaceByOnePixel()
     const QRect inside = down.rect().adjusted(6, 6, -6, -6);
     int moved = 0;
     const QRect differ = differing(down, up, inside, {1, 1}, &moved);
-    QVERIFY2(moved == 0, qPrintable(QString::number(moved) + u" pixels differ in "_qs + describe(differ)));
+    QVERIFY2(moved == 0, qPrintable(QString::number(moved) + u" pixels differ in "_s + describe(differ)));
     // And it did move: the same comparison without the shift finds the caption.
     int still = 0;
     differing(down, up, inside, {0, 0}, &still);
@@ -371,11 +373,11 @@ void GraphicButtonTest::disabledCaptionIsGreyed()
 {
     // Pressed, "ДЫМОСОС" turns green and is disabled: its caption grey,
     // with a white shadow, and no black left.
-    QPushButton *b = reach(u"Form2.Command2"_qs);
+    QPushButton *b = reach(u"Form2.Command2"_s);
     QVERIFY(b);
     const QRect inner = b->rect().adjusted(2, 2, -2, -2);
     const QRect before = box(rendering(b), inner, isBlack);
-    QVERIFY(run(*m_flow, {u"Form2.Command2"_qs}));
+    QVERIFY(run(*m_flow, {u"Form2.Command2"_s}));
     QVERIFY(!b->isEnabled());
     const QImage image = rendering(b);
     QCOMPARE(at(image, 2, 2), kGreen);

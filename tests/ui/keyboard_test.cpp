@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -51,9 +53,9 @@ void KeyboardTest::focusShows_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("results") << QStringList{} << u"Form3"_qs;
-    QTest::newRow("input") << QStringList{"Form3.Command1"} << u"Form1"_qs;
-    QTest::newRow("scheme") << QStringList{"Form3.Command1", "Form1.Command3"} << u"Form2"_qs;
+    QTest::newRow("results") << QStringList{} << u"Form3"_s;
+    QTest::newRow("input") << QStringList{"Form3.Command1"} << u"Form1"_s;
+    QTest::newRow("scheme") << QStringList{"Form3.Command1", "Form1.Command3"} << u"Form2"_s;
 }
 
 void KeyboardTest::focusShows()
@@ -86,15 +88,15 @@ void KeyboardTest::enterAndEscOnTheResultsScreen()
         QWidget *w = results->control<QWidget>(name);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_Escape);
-        QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_qs});
+        QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_s});
     }
     QTest::keyClick(results->control<QWidget>("Picture1"), Qt::Key_Return);
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form3"_s});
     // Enter on "Закрыть" presses it.
     QWidget *close = results->control<QWidget>("Command1");
     close->setFocus();
     QTest::keyClick(close, Qt::Key_Return);
-    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_qs});
+    QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_s});
 }
 
 void KeyboardTest::escOnTheInputScreenDoesNothing()
@@ -106,7 +108,7 @@ void KeyboardTest::escOnTheInputScreenDoesNothing()
     for (QWidget *w : focusable(input)) {
         w->setFocus();
         QTest::keyClick(w, Qt::Key_Escape);
-        QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_qs});
+        QCOMPARE(visibleScreens(*m_flow), QStringList{u"Form1"_s});
     }
     QVERIFY(answerer.messages().isEmpty());
 }
@@ -116,13 +118,13 @@ void KeyboardTest::sunkenEdges_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("control");
     const QStringList input{"Form3.Command1"};
-    QTest::newRow("top field") << input << u"Form1.Text8"_qs;
-    QTest::newRow("grid field") << input << u"Form1.Text1"_qs;
-    QTest::newRow("speed field") << input << u"Form1.Text24"_qs;
-    QTest::newRow("input picture") << input << u"Form1.Picture1"_qs;
-    QTest::newRow("results picture") << QStringList{} << u"Form3.Picture1"_qs;
+    QTest::newRow("top field") << input << u"Form1.Text8"_s;
+    QTest::newRow("grid field") << input << u"Form1.Text1"_s;
+    QTest::newRow("speed field") << input << u"Form1.Text24"_s;
+    QTest::newRow("input picture") << input << u"Form1.Picture1"_s;
+    QTest::newRow("results picture") << QStringList{} << u"Form3.Picture1"_s;
     QTest::newRow("scheme picture") << QStringList{"Form3.Command1", "Form1.Command3"}
-                                    << u"Form2.Picture1"_qs;
+                                    << u"Form2.Picture1"_s;
 }
 
 void KeyboardTest::sunkenEdges()

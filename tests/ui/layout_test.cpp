@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -254,8 +256,8 @@ QImage rendering(QWidget *w) { return w->grab().toImage().convertToFormat(QImage
 const QStringList &stepsTo(const QString &screen)
 {
     static const QStringList none;
-    static const QStringList input{u"Form3.Command1"_qs};
-    static const QStringList scheme{u"Form3.Command1"_qs, u"Form1.Command3"_qs};
+    static const QStringList input{u"Form3.Command1"_s};
+    static const QStringList scheme{u"Form3.Command1"_s, u"Form1.Command3"_s};
     return screen == u"Form1" ? input : screen == u"Form2" ? scheme : none;
 }
 
@@ -545,7 +547,7 @@ void LayoutTest::fieldEdgeAndText()
     QFETCH(QString, name);
     QFETCH(int, top);
     QFETCH(int, bottom);
-    QWidget *w = reach(u"Form1"_qs, name);
+    QWidget *w = reach(u"Form1"_s, name);
     QVERIFY(w);
     QVERIFY(!w->hasFocus());
     const QImage image = rendering(w);
@@ -570,10 +572,10 @@ void LayoutTest::longTextRunsToTheEdge()
 {
     // A text longer than the field: from its start, it begins two pixels
     // inside the edge and runs on under it at the right.
-    QVERIFY(run(*m_flow, stepsTo(u"Form1"_qs)));
+    QVERIFY(run(*m_flow, stepsTo(u"Form1"_s)));
     QVERIFY(QTest::qWaitForWindowActive(m_flow->form1()));
-    QVERIFY(run(*m_flow, {u"Form1.Text1=88888888888888888888"_qs}));
-    QWidget *field = m_flow->form1()->findChild<QWidget *>(u"Text1"_qs);
+    QVERIFY(run(*m_flow, {u"Form1.Text1=88888888888888888888"_s}));
+    QWidget *field = m_flow->form1()->findChild<QWidget *>(u"Text1"_s);
     QTest::keyClick(field, Qt::Key_Home);
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(!field->hasFocus());
@@ -603,7 +605,7 @@ void LayoutTest::picturesAtTheirOwnSize()
     QFETCH(QString, file);
     QFETCH(QColor, back);
     QFETCH(int, rows);
-    QWidget *box = reach(screen, u"Picture1"_qs);
+    QWidget *box = reach(screen, u"Picture1"_s);
     QVERIFY(box);
     QVERIFY(!box->hasFocus() || screen != u"Form1");
     if (box->hasFocus())

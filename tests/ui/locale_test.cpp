@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 class LocaleTest : public QObject {
@@ -23,9 +25,9 @@ void LocaleTest::initTestCase()
     // What a user with this setting sees between whole part and fraction.
     const QByteArray lang = qgetenv("LANG");
     if (lang.startsWith("ru_RU"))
-        m_separator = u","_qs;
+        m_separator = u","_s;
     else if (lang.startsWith("en_US"))
-        m_separator = u"."_qs;
+        m_separator = u"."_s;
     else
         QFAIL(qPrintable("run with LANG=ru_RU.UTF-8 or LANG=en_US.UTF-8, not " + lang));
 }
@@ -46,12 +48,12 @@ void LocaleTest::captionsUseTheRegionalSeparator()
     QCOMPARE(shown("Form3.Label31"), "0" + s + "6");
     QCOMPARE(shown("Form1.Label18"), "86" + s + "52");
     QCOMPARE(shown("Form1.Label25"), "26" + s + "85");
-    QCOMPARE(shown("Form3.Label3"), u"22000"_qs);
+    QCOMPARE(shown("Form3.Label3"), u"22000"_s);
 
     // The banner writes the speed with a point whatever the setting.
     QVERIFY2(shown("Form3.Label1").endsWith(u"   8.5 м/с Дымосос ДН-19   8 м/с Дымосос ДН-19"),
              qPrintable(shown("Form3.Label1")));
-    QCOMPARE(answerer.messages().value(0).text, u"УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ =  86.5242 СКОРОСТЬ = 21"_qs);
+    QCOMPARE(answerer.messages().value(0).text, u"УЧАСТОК 1 ТРУБА СОПРОТИВЛЕНИЕ =  86.5242 СКОРОСТЬ = 21"_s);
 }
 
 QTEST_MAIN(LocaleTest)

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -38,7 +40,7 @@ void keep(const char *name)
 {
     const QString dir = qEnvironmentVariable("GAZ_SHOTS_DIR");
     if (!dir.isEmpty() && QDir().mkpath(dir))
-        rootShot().save(dir + u'/' + QLatin1StringView(name) + u".png"_qs);
+        rootShot().save(dir + u'/' + QLatin1StringView(name) + u".png"_s);
 }
 
 // Long enough for a window manager to have answered a move the program
@@ -56,7 +58,7 @@ private slots:
 
 void WindowTest::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), u"xcb"_qs);
+    QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
     steadyForShots();
 }
 

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace uitest;
 
 namespace {
@@ -56,7 +58,7 @@ void keep(QWidget *screen, const char *name)
 {
     const QString dir = qEnvironmentVariable("GAZ_SHOTS_DIR");
     if (!dir.isEmpty() && QDir().mkpath(dir))
-        grabFromServer(screen).save(dir + u"/"_qs + QLatin1StringView(name) + u".png"_qs);
+        grabFromServer(screen).save(dir + u"/"_s + QLatin1StringView(name) + u".png"_s);
 }
 
 // Line1 and Line2 at the middle of their runs, in Form2 pixels: the picture
@@ -75,7 +77,7 @@ private slots:
 
 void XvfbPixelsTest::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), u"xcb"_qs);
+    QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
     QVERIFY(QGuiApplication::primaryScreen()->depth() >= 24);
 }
 
