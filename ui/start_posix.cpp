@@ -1,10 +1,12 @@
 #include "ui/start_platform.h"
+#include "ui/start_up.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,5 +49,11 @@ void prepareProcessStart()
 }
 
 void prepareApplication() {}
+
+bool startUpThreadsAllowed()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY;
+}
 
 } // namespace ui

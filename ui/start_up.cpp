@@ -13,8 +13,6 @@
 
 #include <system_error>
 
-#include <sys/resource.h>
-
 namespace ui {
 
 StartUpThread::StartUpThread(std::function<void()> work)
@@ -34,12 +32,6 @@ void StartUpThread::finish()
 {
     if (m_thread.joinable())
         m_thread.join();
-}
-
-bool startUpThreadsAllowed()
-{
-    rlimit limit{};
-    return getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY;
 }
 
 bool toolkitThreadsStarted()

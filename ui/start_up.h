@@ -34,7 +34,7 @@ private:
 // 64 MiB of address space for the allocator of each thread that allocates,
 // and keeps it after the thread ends; under a limit that is the room Qt's
 // own threads need (X events, D-Bus), and Qt waits for ever on a D-Bus
-// thread that it could not start.
+// thread that it could not start. Each system's start file answers it.
 bool startUpThreadsAllowed();
 
 // Under a limit on address space, checks that a thread can still be started

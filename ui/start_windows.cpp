@@ -1,4 +1,5 @@
 #include "ui/start_platform.h"
+#include "ui/start_up.h"
 
 #include <QImageReader>
 
@@ -18,5 +19,9 @@ void prepareApplication()
 {
     QImageReader::supportedImageFormats();
 }
+
+// Windows sets no limit on a process's address space that a start-up
+// thread could run into.
+bool startUpThreadsAllowed() { return true; }
 
 } // namespace ui
