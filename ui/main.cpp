@@ -32,7 +32,6 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(endWhenNoPlatform);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
-    ui::prepareApplication();
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.gazoraschet.Gazoraschet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GAZ_VERSION));

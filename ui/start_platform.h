@@ -6,7 +6,8 @@ namespace ui {
 
 // Before the application object is made.
 void prepareProcessStart();
-// Once it is made, before the screens and their start-up threads.
-void prepareApplication();
+// Once the application object is made, on the interface thread, before
+// the start-up threads (StartUpWork does it).
+void prepareStartUpThreads();
 
 } // namespace ui

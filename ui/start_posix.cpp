@@ -48,7 +48,7 @@ void prepareProcessStart()
     keepSessionBusFromAutostart();
 }
 
-void prepareApplication() {}
+void prepareStartUpThreads() {}
 
 bool startUpThreadsAllowed()
 {

@@ -3,6 +3,7 @@
 #include "ui/caption_label.h"
 #include "ui/graphic_button.h"
 #include "ui/look.h"
+#include "ui/start_platform.h"
 
 #include <QAccessible>
 #include <QBackingStore>
@@ -49,7 +50,8 @@ bool toolkitThreadsStarted()
 }
 
 StartUpWork::StartUpWork()
-    : m_chartDecode([this] { m_chart = ownPicture(QStringLiteral(":/exhauster_chart.jpg"), "jpeg"); }),
+    : m_systemReady((prepareStartUpThreads(), true)),
+      m_chartDecode([this] { m_chart = ownPicture(QStringLiteral(":/exhauster_chart.jpg"), "jpeg"); }),
       m_fonts([] { QFontDatabase::families(); })
 {
 }

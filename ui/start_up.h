@@ -61,6 +61,9 @@ public:
     void waitForFonts() { m_fonts.finish(); }
 
 private:
+    // What the system needs done on the interface thread before any
+    // start-up thread runs (ui/start_platform.h); made first.
+    [[maybe_unused]] bool m_systemReady;
     QImage m_chart;
     StartUpThread m_chartDecode;
     StartUpThread m_fonts;

@@ -15,7 +15,7 @@ void prepareProcessStart() {}
 // thread-local regular-expression stack in MinGW's emulated thread-local
 // storage, and the program crashed as that thread ended. Done here, on the
 // interface thread, the chart's thread finds the JPEG reader loaded.
-void prepareApplication()
+void prepareStartUpThreads()
 {
     QImageReader::supportedImageFormats();
 }
