@@ -434,10 +434,10 @@ void LayoutTest::labelColoursAndFrames()
                                   .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
                                   .arg(start + tight.left()).arg(baseline + tight.top())
                                   .arg(start + tight.right()).arg(baseline + tight.bottom());
-        QVERIFY2(qAbs(ink.left() - (start + tight.left())) <= 1, qPrintable(found));
+        QVERIFY2(qAbs(ink.left() - (start + tight.left())) <= 1 + kInkSlack, qPrintable(found));
         QVERIFY2(ink.right() <= start + tight.right() + 1 && ink.right() >= start + tight.right() - 3,
                  qPrintable(found));
-        QVERIFY2(qAbs(ink.top() - (baseline + tight.top())) <= 1, qPrintable(found));
+        QVERIFY2(qAbs(ink.top() - (baseline + tight.top())) <= 1 + kInkSlack, qPrintable(found));
     } else {
         QVERIFY2(ink.top() <= frame + metrics.ascent() - metrics.capHeight() + 1,
                  qPrintable(QStringLiteral("caption from row %1").arg(ink.top())));
@@ -558,8 +558,8 @@ void LayoutTest::fieldEdgeAndText()
     // White around the text.
     QCOMPARE(describe(at(image, 2, 2)), describe(kWhite));
     QCOMPARE(describe(at(image, image.width() - 3, image.height() - 3)), describe(kWhite));
-    QCOMPARE(ink.top(), top);
-    QCOMPARE(ink.bottom(), bottom);
+    QVERIFY2(qAbs(ink.top() - top) <= kInkSlack && qAbs(ink.bottom() - bottom) <= kInkSlack,
+             qPrintable(QStringLiteral("ink from row %1 to %2").arg(ink.top()).arg(ink.bottom())));
     // Centred: the text's advance stands in the middle of the field.
     const QFontMetrics metrics(w->font());
     const QString text = static_cast<QLineEdit *>(w)->text();
@@ -584,8 +584,8 @@ void LayoutTest::longTextRunsToTheEdge()
     const QRect ink = inkIn(image, image.rect().adjusted(2, 2, -2, -2));
     QCOMPARE(ink.left(), 5);
     QCOMPARE(ink.right(), image.width() - 3);
-    QCOMPARE(ink.top(), 6);
-    QCOMPARE(ink.bottom(), 18);
+    QVERIFY2(qAbs(ink.top() - 6) <= kInkSlack && qAbs(ink.bottom() - 18) <= kInkSlack,
+             qPrintable(QStringLiteral("ink from row %1 to %2").arg(ink.top()).arg(ink.bottom())));
 }
 
 void LayoutTest::picturesAtTheirOwnSize_data()

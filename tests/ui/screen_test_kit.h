@@ -32,6 +32,14 @@ inline const QString kSerifDrawn = QStringLiteral("Liberation Serif");
 inline const QString kSansDrawn = QStringLiteral("Liberation Sans");
 #endif
 
+// Linux draws text through FreeType, Windows (and Wine) through its own
+// renderer: the same glyphs' ink may stand a pixel further in there.
+#ifdef _WIN32
+inline constexpr int kInkSlack = 1;
+#else
+inline constexpr int kInkSlack = 0;
+#endif
+
 // What a modal message box showed when it was answered.
 struct Message {
     QString title;
