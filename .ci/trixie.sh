@@ -10,15 +10,7 @@ source "$(dirname "$0")/../scripts/common.sh"
 suite=${1:-trixie}
 need_packages debootstrap git
 
-# The first Debian archive among this machine's apt sources, one-line or
-# deb822; the security archive and third-party registries are not it.
-mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-        2>/dev/null | awk '
-    /^[[:space:]]*#/ { next }
-    $1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z+]+:\/\//) { print $i; break } }
-    $1 == "URIs:" { for (i = 2; i <= NF; i++) print $i }' \
-    | grep -E '/debian/?$' | head -n 1) || true
-mirror=${mirror:-http://deb.debian.org/debian}
+mirror=$(debian_mirror)
 
 root=$(as_root mktemp -d "${TMPDIR:-/tmp}/gazoraschet-$suite.XXXXXX")
 mounts=()

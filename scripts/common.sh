@@ -62,3 +62,16 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev locales xvfb xauth imagemagic
     libjpeg-dev qt6-svg-dev fonts-dejavu-core fonts-dejavu-extra
     openbox xdotool dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
     weston qt6-wayland)
+
+# The first Debian archive among this machine's apt sources, one-line or
+# deb822; the security archive and third-party registries are not it.
+debian_mirror() {
+    local mirror
+    mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+            2>/dev/null | awk '
+        /^[[:space:]]*#/ { next }
+        $1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z+]+:\/\//) { print $i; break } }
+        $1 == "URIs:" { for (i = 2; i <= NF; i++) print $i }' \
+        | grep -E '/debian/?$' | head -n 1) || true
+    echo "${mirror:-http://deb.debian.org/debian}"
+}

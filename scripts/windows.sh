@@ -52,7 +52,8 @@ fetch_qt_source() {
     local dest=$1 apt_dir
     apt_dir=$(mktemp -d)
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt_dir/sources.list"
+    echo "deb-src $(debian_mirror) $(. /etc/os-release && echo "$VERSION_CODENAME") main" \
+        >"$apt_dir/sources.list"
     local apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
         -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
