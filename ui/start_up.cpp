@@ -9,7 +9,9 @@
 #include <QBackingStore>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QVersionNumber>
 #include <QWidget>
 
 #include <system_error>
@@ -43,7 +45,10 @@ bool toolkitThreadsStarted()
         // A joined thread's stack is kept for the next thread to take.
         std::thread([] {}).join();
     } catch (const std::system_error &) {
-        return false;
+        // Qt 6.4 waits for ever for a D-Bus thread it could not start (so
+        // does a bare Qt window under the same limit); Qt 6.8 goes on
+        // without it, and so does the program.
+        return QLibraryInfo::version() >= QVersionNumber(6, 8);
     }
     QAccessible::isActive();
     return true;

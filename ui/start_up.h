@@ -40,7 +40,8 @@ bool startUpThreadsAllowed();
 // Under a limit on address space, checks that a thread can still be started
 // and, if so, has Qt start its D-Bus thread for assistive tools at once,
 // while there is room for it: where Qt cannot start that thread it waits
-// for it for ever. False: the program cannot run under the limit.
+// for it for ever. False: the program cannot run under the limit (with a Qt
+// that would wait so).
 bool toolkitThreadsStarted();
 
 // The two start-up threads, started as soon as the flow is made, each
