@@ -2,6 +2,8 @@
 #include "ui/start_up.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -54,6 +56,28 @@ bool startUpThreadsAllowed()
 {
     rlimit limit{};
     return getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY;
+}
+
+} // namespace ui
+
+namespace ui {
+
+std::size_t addressSpaceLeft()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return SIZE_MAX;
+    // The first figure is the whole mapped size, in pages, as the limit
+    // counts it.
+    unsigned long pages = 0;
+    FILE *statm = std::fopen("/proc/self/statm", "r");
+    const bool read = statm && std::fscanf(statm, "%lu", &pages) == 1;
+    if (statm)
+        std::fclose(statm);
+    if (!read)
+        return SIZE_MAX;
+    const std::uintmax_t used = std::uintmax_t(pages) * std::uintmax_t(sysconf(_SC_PAGESIZE));
+    return used >= limit.rlim_cur ? 0 : std::size_t(limit.rlim_cur - used);
 }
 
 } // namespace ui

@@ -14,6 +14,7 @@
 #include <QVersionNumber>
 #include <QWidget>
 
+#include <cstddef>
 #include <system_error>
 
 namespace ui {
@@ -37,10 +38,10 @@ void StartUpThread::finish()
         m_thread.join();
 }
 
-bool toolkitThreadsStarted()
+std::string whyTooLittleMemory()
 {
     if (startUpThreadsAllowed())
-        return true;
+        return {};
     try {
         // A joined thread's stack is kept for the next thread to take.
         std::thread([] {}).join();
@@ -48,10 +49,26 @@ bool toolkitThreadsStarted()
         // Qt 6.4 waits for ever for a D-Bus thread it could not start (so
         // does a bare Qt window under the same limit); Qt 6.8 goes on
         // without it, and so does the program.
-        return QLibraryInfo::version() >= QVersionNumber(6, 8);
+        if (QLibraryInfo::version() < QVersionNumber(6, 8))
+            return "no thread can be created";
     }
     QAccessible::isActive();
-    return true;
+    // What a whole run maps beyond this point, measured to the end of a
+    // separator run at two screen sizes: about 7 MB for the fonts, the chart,
+    // the screens and the messages, and one buffer the size of the work area
+    // for the screen shown, since a maximized screen fills it. A hidden
+    // screen's buffer shrinks to its restored size. With 3 MB to spare.
+    std::size_t buffer = 0;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize area = screen->availableGeometry().size() * screen->devicePixelRatio();
+        buffer = std::size_t(area.width()) * std::size_t(area.height()) * 4;
+    }
+    const std::size_t need = (std::size_t(10) << 20) + buffer;
+    const std::size_t left = addressSpaceLeft();
+    if (left >= need)
+        return {};
+    return "the limit on its address space leaves " + std::to_string(left >> 20) + " MB, a run needs " +
+           std::to_string((need + (1 << 20) - 1) >> 20) + " MB";
 }
 
 StartUpWork::StartUpWork()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 class QWidget;
@@ -40,9 +41,11 @@ bool startUpThreadsAllowed();
 // Under a limit on address space, checks that a thread can still be started
 // and, if so, has Qt start its D-Bus thread for assistive tools at once,
 // while there is room for it: where Qt cannot start that thread it waits
-// for it for ever. False: the program cannot run under the limit (with a Qt
-// that would wait so).
-bool toolkitThreadsStarted();
+// for it for ever. Then checks that the limit leaves room for a whole run:
+// short of that, a screen or a message would fail half-made, with a crash
+// or a window that never comes. Empty where the program can run; otherwise
+// why not, for the user.
+std::string whyTooLittleMemory();
 
 // The two start-up threads, started as soon as the flow is made, each
 // waited for just before its result is used. Start them only once

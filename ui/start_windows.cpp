@@ -3,6 +3,8 @@
 
 #include <QImageReader>
 
+#include <cstdint>
+
 namespace ui {
 
 // A Windows GUI program starts with no standard streams and its messages go
@@ -23,5 +25,6 @@ void prepareStartUpThreads()
 // Windows sets no limit on a process's address space that a start-up
 // thread could run into.
 bool startUpThreadsAllowed() { return true; }
+std::size_t addressSpaceLeft() { return SIZE_MAX; }
 
 } // namespace ui
