@@ -26,6 +26,15 @@ namespace uitest {
 namespace {
 // Long enough for any machine to put a box up; it only matters when a test is broken.
 constexpr int kWatchdogMs = 60'000;
+// Qt 6.4's Wayland client hides a window while the compositor's answer to
+// its first frame may be arriving on Qt's frame thread, and both free that
+// answer (a double free that aborts the program). A person never answers a
+// box within a frame; on Wayland the kit waits as long as one would.
+int answerAfterMs()
+{
+    static const int ms = QGuiApplication::platformName() == u"wayland"_s ? 150 : 0;
+    return ms;
+}
 } // namespace
 
 ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
@@ -65,6 +74,12 @@ void ModalAnswerer::poll()
             m_watchdog.start(kWatchdogMs);
         return;
     }
+    if (box != m_seen) {
+        m_seen = box;
+        m_seenFor.start();
+    }
+    if (m_seenFor.elapsed() < answerAfterMs())
+        return;
     m_watchdog.stop();
     Message m{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
               box->windowModality()};

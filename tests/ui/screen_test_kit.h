@@ -5,6 +5,7 @@
 
 #include "ui/screen_flow.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QObject>
@@ -74,6 +75,9 @@ private:
     QTimer m_watchdog;
     QList<Message> m_messages;
     QPointer<QMessageBox> m_answered;
+    // The box last seen up and since when, for the pace of a person.
+    QPointer<QMessageBox> m_seen;
+    QElapsedTimer m_seenFor;
     bool m_watchdogFired = false;
 };
 
