@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace ui {
 namespace {
 
@@ -42,12 +46,27 @@ void keepSessionBusFromAutostart()
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+// glibc gives each thread that allocates an allocator of its own and
+// reserves 64 MiB of address space for it, which a limit on the address
+// space (ulimit -v) counts in full: Qt's own threads (X events, D-Bus) would
+// take most of the room a run needs. Under a limit every thread shares the
+// main allocator; the program's start-up work then runs on one thread anyway.
+void shareOneAllocatorUnderALimit()
+{
+#if defined(__GLIBC__)
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 } // namespace
 
 void prepareProcessStart()
 {
     openClosedStandardStreams();
     keepSessionBusFromAutostart();
+    shareOneAllocatorUnderALimit();
 }
 
 void prepareStartUpThreads() {}
