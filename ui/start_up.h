@@ -31,11 +31,11 @@ private:
     std::thread m_thread;
 };
 
-// False where the address space is limited (ulimit -v): glibc reserves
-// 64 MiB of address space for the allocator of each thread that allocates,
-// and keeps it after the thread ends; under a limit that is the room Qt's
-// own threads need (X events, D-Bus), and Qt waits for ever on a D-Bus
-// thread that it could not start. Each system's start file answers it.
+// False where the address space is limited (ulimit -v): each thread's
+// stack (8 MiB by default) is kept for reuse after the thread ends, and
+// under a limit that is the room Qt's own threads (X events, D-Bus) and a
+// whole run need; Qt waits for ever on a D-Bus thread that it could not
+// start. Each system's start file answers it.
 bool startUpThreadsAllowed();
 
 // Under a limit on address space, checks that a thread can still be started
