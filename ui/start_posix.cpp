@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -18,6 +19,15 @@
 
 namespace ui {
 namespace {
+
+// The limit on the address space (ulimit -v), where one is set.
+std::optional<rlim_t> addressSpaceLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return limit.rlim_cur;
+}
 
 // Launchers and service wrappers may start the program with a standard
 // stream closed. The next file opened would take its number, and Qt's first
@@ -54,8 +64,7 @@ void keepSessionBusFromAutostart()
 void shareOneAllocatorUnderALimit()
 {
 #if defined(__GLIBC__)
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    if (addressSpaceLimit())
         mallopt(M_ARENA_MAX, 1);
 #endif
 }
@@ -71,20 +80,12 @@ void prepareProcessStart()
 
 void prepareStartUpThreads() {}
 
-bool startUpThreadsAllowed()
-{
-    rlimit limit{};
-    return getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY;
-}
-
-} // namespace ui
-
-namespace ui {
+bool startUpThreadsAllowed() { return !addressSpaceLimit(); }
 
 std::size_t addressSpaceLeft()
 {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    const std::optional<rlim_t> limit = addressSpaceLimit();
+    if (!limit)
         return SIZE_MAX;
     // The first figure is the whole mapped size, in pages, as the limit
     // counts it.
@@ -96,7 +97,7 @@ std::size_t addressSpaceLeft()
     if (!read)
         return SIZE_MAX;
     const std::uintmax_t used = std::uintmax_t(pages) * std::uintmax_t(sysconf(_SC_PAGESIZE));
-    return used >= limit.rlim_cur ? 0 : std::size_t(limit.rlim_cur - used);
+    return used >= *limit ? 0 : std::size_t(*limit - used);
 }
 
 } // namespace ui
