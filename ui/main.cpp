@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -28,7 +29,10 @@ void endWhenNoPlatform(QtMsgType type, const QMessageLogContext &context, const 
 
 int main(int argc, char *argv[])
 {
-    ui::prepareProcessStart();
+    if (const std::string why = ui::prepareProcessStart(); !why.empty()) {
+        std::fprintf(stderr, "gazoraschet: cannot start: %s\n", why.c_str());
+        return 1;
+    }
     qtHandler = qInstallMessageHandler(endWhenNoPlatform);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

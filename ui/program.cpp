@@ -18,8 +18,8 @@ int runProgram(QApplication &app)
     // boxes) uses the stand-in for the classic dialog font, so no other
     // font family has to be loaded.
     app.setFont(sansFont(8.25, false));
-    if (const std::string why = whyTooLittleMemory(); !why.empty()) {
-        std::fprintf(stderr, "gazoraschet: too little memory to start: %s\n", why.c_str());
+    if (const std::string why = whyCannotStart(); !why.empty()) {
+        std::fprintf(stderr, "gazoraschet: %s\n", why.c_str());
         return 1;
     }
     ScreenFlow flow;

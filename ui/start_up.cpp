@@ -14,8 +14,12 @@
 #include <QVersionNumber>
 #include <QWidget>
 
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
+#include <new>
 #include <system_error>
+#include <vector>
 
 namespace ui {
 
@@ -38,9 +42,54 @@ void StartUpThread::finish()
         m_thread.join();
 }
 
-std::string whyTooLittleMemory()
+namespace {
+
+// Starts n threads that are all alive at once, as Qt's D-Bus thread and the
+// two start-up threads may be, then ends them: false where the system gives
+// fewer (a limit on processes per user, a control group's task limit).
+bool threadsCanBeHad(int n)
 {
-    if (startUpThreadsAllowed())
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::vector<std::thread> threads;
+    bool all = true;
+    try {
+        threads.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            threads.emplace_back([&] {
+                std::unique_lock<std::mutex> lock(mutex);
+                released.wait(lock, [&] { return release; });
+            });
+    } catch (const std::system_error &) {
+        all = false;
+    } catch (const std::bad_alloc &) {
+        all = false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+    return all;
+}
+
+// Decided once, on the interface thread, before the first start-up thread.
+bool tightStart()
+{
+    static const bool tight = threadsLimited() || !threadsCanBeHad(3);
+    return tight;
+}
+
+} // namespace
+
+bool startUpThreadsAllowed() { return !tightStart(); }
+
+std::string whyCannotStart()
+{
+    if (!tightStart())
         return {};
     try {
         // A joined thread's stack is kept for the next thread to take.
@@ -49,26 +98,29 @@ std::string whyTooLittleMemory()
         // Qt 6.4 waits for ever for a D-Bus thread it could not start (so
         // does a bare Qt window under the same limit); Qt 6.8 goes on
         // without it, and so does the program.
-        if (QLibraryInfo::version() < QVersionNumber(6, 8))
-            return "no thread can be created";
+        if (QLibraryInfo::version() < QVersionNumber(6, 8)) {
+            const std::string limits = threadLimitsSet();
+            return "cannot start: the system gives it no thread" + (limits.empty() ? "" : " (" + limits + ")");
+        }
     }
     QAccessible::isActive();
     // What a whole run maps beyond this point, measured to the end of a
-    // separator run at two screen sizes: about 7 MB for the fonts, the chart,
-    // the screens and the messages, and one buffer the size of the work area
-    // for the screen shown, since a maximized screen fills it. A hidden
-    // screen's buffer shrinks to its restored size. With 3 MB to spare.
+    // separator run at 1920 x 1080 on Qt 6.4 and 6.8: 14 to 15.5 MB in all,
+    // of which one buffer is the size of the work area for the screen shown,
+    // since a maximized screen fills it (a hidden screen's buffer shrinks to
+    // its restored size). Of data (private writable mappings) 4.5 MB, and the
+    // buffer where Qt has no shared memory for it. With 2 MB to spare.
     std::size_t buffer = 0;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->availableGeometry().size() * screen->devicePixelRatio();
         buffer = std::size_t(area.width()) * std::size_t(area.height()) * 4;
     }
-    const std::size_t need = (std::size_t(10) << 20) + buffer;
-    const std::size_t left = addressSpaceLeft();
-    if (left >= need)
-        return {};
-    return "the limit on its address space leaves " + std::to_string(left >> 20) + " MB, a run needs " +
-           std::to_string((need + (1 << 20) - 1) >> 20) + " MB";
+    RunRoom need;
+    need.addressSpace = (std::size_t(9) << 20) + buffer;
+    need.data = (std::size_t(6) << 20) + buffer;
+    if (const std::string why = whyNoRoom(need); !why.empty())
+        return "too little memory to start: " + why;
+    return {};
 }
 
 StartUpWork::StartUpWork()

@@ -31,21 +31,22 @@ private:
     std::thread m_thread;
 };
 
-// False where the address space is limited (ulimit -v): each thread's
-// stack (8 MiB by default) is kept for reuse after the thread ends, and
-// under a limit that is the room Qt's own threads (X events, D-Bus) and a
-// whole run need; Qt waits for ever on a D-Bus thread that it could not
-// start. Each system's start file answers it.
+// False where a limit that thread creation meets is set (address space,
+// data, a small stack: each thread's stack counts, and is kept for reuse
+// after the thread ends), or where the system does not give three threads at
+// once (processes per user, a control group's task limit). Under such
+// limits the room is for Qt's own threads (X events, D-Bus) and a whole run:
+// Qt waits for ever on a D-Bus thread that it could not start.
 bool startUpThreadsAllowed();
 
-// Under a limit on address space, checks that a thread can still be started
-// and, if so, has Qt start its D-Bus thread for assistive tools at once,
-// while there is room for it: where Qt cannot start that thread it waits
-// for it for ever. Then checks that the limit leaves room for a whole run:
-// short of that, a screen or a message would fail half-made, with a crash
-// or a window that never comes. Empty where the program can run; otherwise
-// why not, for the user.
-std::string whyTooLittleMemory();
+// Where start-up threads are not allowed, checks that a thread can still be
+// started and, if so, has Qt start its D-Bus thread for assistive tools at
+// once, while there is room for it: where Qt cannot start that thread it
+// waits for it for ever. Then checks that the limits leave room for a whole
+// run: short of that, a screen or a message would fail half-made, with a
+// crash or a window that never comes. Empty where the program can run;
+// otherwise why not, for the user.
+std::string whyCannotStart();
 
 // The two start-up threads, started as soon as the flow is made, each
 // waited for just before its result is used. Start them only once

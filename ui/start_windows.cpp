@@ -3,14 +3,13 @@
 
 #include <QImageReader>
 
-#include <cstdint>
 
 namespace ui {
 
 // A Windows GUI program starts with no standard streams and its messages go
 // to the debugger; there is no session bus; the decimal separator comes
 // from the user's regional settings through Qt. Nothing is left to set up.
-void prepareProcessStart() {}
+std::string prepareProcessStart() { return {}; }
 
 // Qt finds its image plug-ins by listing their folders, with a regular
 // expression. Done first on the chart's start-up thread, that left Qt's
@@ -22,9 +21,11 @@ void prepareStartUpThreads()
     QImageReader::supportedImageFormats();
 }
 
-// Windows sets no limit on a process's address space that a start-up
-// thread could run into.
-bool startUpThreadsAllowed() { return true; }
-std::size_t addressSpaceLeft() { return SIZE_MAX; }
+// Windows sets no per-process limit on address space, data or stacks that a
+// thread could run into; where no thread can be had at all, the start-up
+// work sees it.
+bool threadsLimited() { return false; }
+std::string whyNoRoom(const RunRoom &) { return {}; }
+std::string threadLimitsSet() { return {}; }
 
 } // namespace ui

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Starts the real program under a limit on its address space (ulimit -v), as
-# a user's shell or service manager may set one, beside the bare Qt window of
-# the start-up benchmark, on a private X server with openbox:
+# Starts the real program under a resource limit, as a user's shell or
+# service manager may set one, beside the bare Qt window of the start-up
+# benchmark, on a private X server with openbox:
 #
-#   start_under_limit.sh MEGABYTES|none PROGRAM BARE_WINDOW
+#   start_under_limit.sh LIMIT PROGRAM BARE_WINDOW
 #
-# The bare window shows one screen and does nothing more; a whole run of the
-# program maps up to ALLOWANCE more (its second screen's buffer, the fonts,
-# the chart, the messages), so the bare window is started under the limit
-# less that. Where it starts, the program must start too and run a
+#   LIMIT  N      address space (ulimit -v), N megabytes
+#          dN     data (ulimit -d), N megabytes, with a session bus
+#          uN     processes per user (ulimit -u): N tasks for the program
+#          sN     stack (ulimit -s), N kilobytes
+#          none   no limit
+#
+# The bare window shows one screen and does nothing more. Under an address
+# space limit a whole run of the program maps up to ALLOWANCE more than that
+# (its second screen's buffer, the fonts, the chart, the messages), so the
+# bare window is started under the limit less that; under the others, under
+# the same limit. Where it starts, the program must start too and run a
 # separator run to its end (seven messages answered), then end through
 # "Выход" with status 0. Where the bare window does not start, the program
 # may still start (and must then run as well), or it ends with a non-zero
 # status and a message on stderr. Never a crash and never a hang: each start
 # of the program has a bound, which only a hung start reaches.
+#
+# A limit on processes counts every task of the user, and root has none:
+# run as root, the programs run as a user id that has no other process;
+# run as a user, the limit is that user's tasks at the start plus N (the
+# test runs alone). A user's desktop session would take some of N.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -22,8 +34,23 @@ if [ "${1-}" != --on-desktop ]; then
 fi
 shift
 limit=$1 program=$(realpath "$2") bare=$(realpath "$3")
-# No session bus: the bare window would otherwise start one of its own.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+case $limit in
+none | [0-9]*) kind=v amount=$limit ;;
+d[0-9]* | u[0-9]* | s[0-9]*) kind=${limit:0:1} amount=${limit:1} ;;
+*) echo "usage: $0 N|dN|uN|sN|none PROGRAM BARE_WINDOW" >&2; exit 2 ;;
+esac
+# Under a data limit the hang was seen with a session bus, whose
+# accessibility bridge does the most; elsewhere there is none, and the bare
+# window would otherwise start one of its own.
+if [ "$kind" = d ] && [ "${2-}" != --on-bus ]; then
+    command -v dbus-run-session >/dev/null || { echo "dbus-run-session is missing (Debian package dbus)" >&2; exit 1; }
+    exec dbus-run-session -- "$0" --on-desktop "$limit" --on-bus "$program" "$bare"
+fi
+if [ "${2-}" = --on-bus ]; then
+    program=$(realpath "$3") bare=$(realpath "$4")
+else
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+fi
 # Seconds; generous for a loaded two-core machine. The bare window's start
 # only loosens the rule for the program, so a shorter bound serves it: under
 # a tight limit it waits for ever for Qt's D-Bus thread.
@@ -42,20 +69,57 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL (limit $limit MB): $*" >&2; exit 1; }
+fail() { echo "FAIL (limit $limit): $*" >&2; exit 1; }
+
+# Who the programs run as under a limit on processes: root would not be held
+# to it, so root lends them a user id with no process of its own.
+as_user=()
+if [ "$kind" = u ] && [ "$(id -u)" -eq 0 ]; then
+    uid=$(( 60000 + $$ % 5000 ))
+    while [ -n "$(find /proc -maxdepth 1 -name '[0-9]*' -uid "$uid" -print -quit)" ]; do uid=$((uid + 1)); done
+    as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups --)
+    # That user reaches its own folders and copies of the two programs, which
+    # may lie in root's home.
+    chmod 711 "$work"
+    mkdir "$work/bin"
+    cp "$program" "$bare" "$work/bin/"
+    chmod 755 "$work/bin"
+    program=$work/bin/$(basename "$program") bare=$work/bin/$(basename "$bare")
+fi
+
+# The tasks the limit allows for a program that AMOUNT names.
+tasks_allowed() {
+    if [ ${#as_user[@]} -gt 0 ]; then echo "$1"; return; fi
+    local mine=0 t
+    for t in /proc/[0-9]*/task/[0-9]*; do
+        [ -O "$t" ] && mine=$((mine + 1))
+    done
+    echo $((mine + $1))
+}
 
 # Starts "$@" in the background under the limit, in a folder of its own
 # where a core dump would land; pid names it.
 start_limited() {
-    local megabytes=$1
+    local amount=$1
     shift
     mkdir -p "$work/$1"
+    [ ${#as_user[@]} -eq 0 ] || chown "$uid:$uid" "$work/$1"
+    local allowed=
+    [ "$kind" != u ] || [ "$amount" = none ] || allowed=$(tasks_allowed "$amount")
     (
         cd "$work/$1"
+        export HOME=$work/$1 XDG_RUNTIME_DIR=$work/$1
+        chmod 700 "$work/$1"
         shift
         ulimit -c unlimited 2>/dev/null || true
-        if [ "$megabytes" != none ]; then ulimit -v $((megabytes * 1024)); fi
-        exec "$@"
+        if [ "$amount" != none ]; then
+            case $kind in
+            v | d) ulimit -"$kind" $((amount * 1024)) ;;
+            s) ulimit -s "$amount" ;;
+            u) ulimit -u "$allowed" ;;
+            esac
+        fi
+        exec "${as_user[@]}" "$@"
     ) >"$work/$1.out" 2>&1 &
     pid=$!
 }
@@ -128,13 +192,33 @@ drive_separator_run() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status after its run"
 }
 
+# The program's refusal, letter for letter, with figures that hold: what a
+# memory limit leaves is less than the run needs, which is a whole run's
+# measured room with the 1920 x 1080 work area's buffer; a stack limit is
+# the one set; a thread that cannot be had names the limit on processes.
+refusal_matches() {
+    local re
+    case $kind in
+    v | d)
+        local what="address space \\(ulimit -v\\)" need=17
+        [ "$kind" = v ] || what="data \\(ulimit -d\\)" need=14
+        re="^gazoraschet: too little memory to start: the limit on its $what leaves ([0-9]+) MB, a run needs $need MB\$"
+        [[ $1 =~ $re ]] && [ "${BASH_REMATCH[1]}" -lt "$need" ] && [ "${BASH_REMATCH[1]}" -lt "$amount" ] ;;
+    s) [ "$1" = "gazoraschet: cannot start: the limit on its stack (ulimit -s) is $amount KB, it needs 128 KB" ] ;;
+    u)
+        re="^gazoraschet: cannot start: the system gives it no thread \\(ulimit -u [0-9]+[,)]"
+        [[ $1 =~ $re ]] ;;
+    *) false ;;
+    esac
+}
+
 no_core() {
     ! find "$work/$1" -name 'core*' | grep -q . || fail "$1 left a core dump"
 }
 
-bare_limit=none
-[ "$limit" = none ] || bare_limit=$((limit - ALLOWANCE))
-start_limited "$bare_limit" bare "$bare"
+bare_amount=$amount
+[ "$kind" != v ] || [ "$amount" = none ] || bare_amount=$((amount - ALLOWANCE))
+start_limited "$bare_amount" bare "$bare"
 outcome "$RESULTS" "$BARE_BOUND"
 bare_outcome=$got
 case "$bare_outcome" in
@@ -142,7 +226,7 @@ case "$bare_outcome" in
 esac
 if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; fi
 
-start_limited "$limit" program "$program"
+start_limited "$amount" program "$program"
 outcome "$RESULTS" "$BOUND"
 program_outcome=$got
 case "$program_outcome" in
@@ -155,11 +239,12 @@ hung)
     ;;
 ended*)
     status=${program_outcome#ended }
-    [ "$bare_outcome" != window ] || fail "the bare window starts under $bare_limit MB, the program ended with status $status: $(cat "$work/program.out")"
-    [ "$status" -gt 0 ] && [ "$status" -lt 126 ] || fail "the program ended with status $status: $(cat "$work/program.out")"
-    grep -q . "$work/program.out" || fail "the program ended with status $status and no message"
-    program_outcome="ends with status $status: $(tail -n 1 "$work/program.out")"
+    [ "$bare_outcome" != window ] || fail "the bare window starts under $bare_amount, the program ended with status $status: $(cat "$work/program.out")"
+    [ "$status" -eq 1 ] || fail "the program ended with status $status, not 1: $(cat "$work/program.out")"
+    said=$(tail -n 1 "$work/program.out")
+    refusal_matches "$said" || fail "the program ended with status 1 and not its refusal: $(cat "$work/program.out")"
+    program_outcome="ends with status $status: $said"
     ;;
 esac
 no_core program
-echo "limit $limit MB: bare window under $bare_limit MB: $bare_outcome; program: $program_outcome"
+echo "limit $limit: bare window under $kind $bare_amount: $bare_outcome; program: $program_outcome"
