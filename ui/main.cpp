@@ -1,6 +1,7 @@
 // ГАЗОРАСЧЕТ: resistance of the gas-extraction duct and its separator.
 #include "ui/program.h"
 #include "ui/start_platform.h"
+#include "ui/start_up.h"
 
 #include <QApplication>
 
@@ -13,13 +14,17 @@ namespace {
 // With no display to connect to, Qt says why on stderr and aborts, leaving
 // a core dump. Its message is the answer; the program then ends with
 // status 1. A fatal message can only come from the platform plug-in while
-// the application object is being made.
+// the application object is being made. Every message is also shown to the
+// start-up checks, which learn from Qt's warnings whether its own threads
+// started.
 QtMessageHandler qtHandler = nullptr;
+bool makingApplication = true;
 
-void endWhenNoPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void watchQtMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     qtHandler(type, context, text);
-    if (type == QtFatalMsg) {
+    ui::noteQtMessage(text);
+    if (type == QtFatalMsg && makingApplication) {
         std::fflush(nullptr);
         std::_Exit(1);
     }
@@ -33,9 +38,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "gazoraschet: cannot start: %s\n", why.c_str());
         return 1;
     }
-    qtHandler = qInstallMessageHandler(endWhenNoPlatform);
+    qtHandler = qInstallMessageHandler(watchQtMessages);
     QApplication app(argc, argv);
-    qInstallMessageHandler(qtHandler);
+    makingApplication = false;
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.gazoraschet.Gazoraschet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GAZ_VERSION));

@@ -29,6 +29,9 @@ struct RunRoom {
 // for the user (which limit, what it leaves, what a run needs); empty where
 // there is room.
 std::string whyNoRoom(const RunRoom &need);
+// The threads of the process that the system still counts; 0 where that
+// cannot be read.
+int threadCount();
 // The limits that thread creation meets, as the user sets them ("ulimit -u
 // 4"), for a message; empty where none is set.
 std::string threadLimitsSet();

@@ -122,7 +122,7 @@ void fitThreadsToLimits()
 #endif
 }
 
-// One figure of /proc/self/status ("VmSize:", "VmData:"), in bytes.
+// One figure of /proc/self/status ("VmSize:" in kB, "Threads:").
 std::optional<std::uintmax_t> statusFigure(const char *name)
 {
     FILE *status = std::fopen("/proc/self/status", "r");
@@ -133,7 +133,7 @@ std::optional<std::uintmax_t> statusFigure(const char *name)
     const std::size_t length = std::strlen(name);
     while (std::fgets(line, sizeof line, status)) {
         if (std::strncmp(line, name, length) == 0) {
-            figure = std::strtoumax(line + length, nullptr, 10) * 1024;
+            figure = std::strtoumax(line + length, nullptr, 10);
             break;
         }
     }
@@ -176,12 +176,19 @@ std::string whyNoRoom(const RunRoom &need)
         const std::optional<std::uintmax_t> used = statusFigure(kind.figure);
         if (!used)
             continue;
-        const std::uintmax_t left = *used >= *limit ? 0 : *limit - *used;
+        const std::uintmax_t bytes = *used * 1024;
+        const std::uintmax_t left = bytes >= *limit ? 0 : *limit - bytes;
         if (left < kind.need)
             return std::string(kind.what) + " leaves " + std::to_string(left >> 20) + " MB, a run needs " +
                    megabytes(kind.need) + " MB";
     }
     return {};
+}
+
+int threadCount()
+{
+    const std::optional<std::uintmax_t> threads = statusFigure("Threads:");
+    return threads ? int(*threads) : 0;
 }
 
 std::string threadLimitsSet()

@@ -14,6 +14,8 @@
 #include <QVersionNumber>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -44,11 +46,31 @@ void StartUpThread::finish()
 
 namespace {
 
+// A joined thread still counts against a limit on processes until the
+// system has reaped it, a moment after the join returns; Qt's next thread
+// would find no room. Made before threads are started, waits on leaving
+// scope until the threads since then are gone (a second at most).
+class ThreadsReaped {
+public:
+    ThreadsReaped() : m_before(threadCount()) {}
+    ~ThreadsReaped()
+    {
+        for (int i = 0; m_before > 0 && i < 1000 && threadCount() > m_before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ThreadsReaped(const ThreadsReaped &) = delete;
+    ThreadsReaped &operator=(const ThreadsReaped &) = delete;
+
+private:
+    int m_before;
+};
+
 // Starts n threads that are all alive at once, as Qt's D-Bus thread and the
 // two start-up threads may be, then ends them: false where the system gives
 // fewer (a limit on processes per user, a control group's task limit).
 bool threadsCanBeHad(int n)
 {
+    const ThreadsReaped reaped;
     std::mutex mutex;
     std::condition_variable released;
     bool release = false;
@@ -76,6 +98,17 @@ bool threadsCanBeHad(int n)
     return all;
 }
 
+std::atomic<bool> qtThreadFailed{false};
+
+bool bufferIsShared()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1StringView("wayland"))
+        return true;
+    const QByteArray display = qgetenv("DISPLAY");
+    return platform == QLatin1StringView("xcb") && (display.startsWith(':') || display.startsWith("unix:"));
+}
+
 // Decided once, on the interface thread, before the first start-up thread.
 bool tightStart()
 {
@@ -87,20 +120,35 @@ bool tightStart()
 
 bool startUpThreadsAllowed() { return !tightStart(); }
 
+void noteQtMessage(const QString &text)
+{
+    if (text.startsWith(QLatin1StringView("QThread::start: Thread creation error")))
+        qtThreadFailed = true;
+}
+
 std::string whyCannotStart()
 {
+    const auto noThread = [] {
+        const std::string limits = threadLimitsSet();
+        return "cannot start: the system gives it no thread" + (limits.empty() ? "" : " (" + limits + ")");
+    };
+    // Qt's X events thread, made with the application object: without it no
+    // input reaches a window.
+    if (qtThreadFailed)
+        return noThread();
     if (!tightStart())
         return {};
-    try {
-        // A joined thread's stack is kept for the next thread to take.
-        std::thread([] {}).join();
-    } catch (const std::system_error &) {
-        // Qt 6.4 waits for ever for a D-Bus thread it could not start (so
-        // does a bare Qt window under the same limit); Qt 6.8 goes on
-        // without it, and so does the program.
-        if (QLibraryInfo::version() < QVersionNumber(6, 8)) {
-            const std::string limits = threadLimitsSet();
-            return "cannot start: the system gives it no thread" + (limits.empty() ? "" : " (" + limits + ")");
+    // Qt 6.4 starts its D-Bus thread for assistive tools with the bridge
+    // below and waits for ever where it cannot (so does a bare Qt window
+    // under the same limit). Qt 6.8 has started it with the application
+    // object and goes on without it.
+    if (QLibraryInfo::version() < QVersionNumber(6, 8)) {
+        try {
+            // A joined thread's stack is kept for the next thread to take.
+            const ThreadsReaped reaped;
+            std::thread([] {}).join();
+        } catch (const std::system_error &) {
+            return noThread();
         }
     }
     QAccessible::isActive();
@@ -109,7 +157,8 @@ std::string whyCannotStart()
     // of which one buffer is the size of the work area for the screen shown,
     // since a maximized screen fills it (a hidden screen's buffer shrinks to
     // its restored size). Of data (private writable mappings) 4.5 MB, and the
-    // buffer where Qt has no shared memory for it. With 2 MB to spare.
+    // buffer where Qt has no shared memory for it: with a Wayland compositor
+    // and a local X server it has. With 2 MB to spare.
     std::size_t buffer = 0;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->availableGeometry().size() * screen->devicePixelRatio();
@@ -117,7 +166,7 @@ std::string whyCannotStart()
     }
     RunRoom need;
     need.addressSpace = (std::size_t(9) << 20) + buffer;
-    need.data = (std::size_t(6) << 20) + buffer;
+    need.data = (std::size_t(6) << 20) + (bufferIsShared() ? 0 : buffer);
     if (const std::string why = whyNoRoom(need); !why.empty())
         return "too little memory to start: " + why;
     return {};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,14 @@ bool startUpThreadsAllowed();
 // crash or a window that never comes. Empty where the program can run;
 // otherwise why not, for the user.
 std::string whyCannotStart();
+
+// Qt says "QThread::start: Thread creation error" where a thread of its own
+// cannot start, and goes on without it; without the X events thread that
+// the application object starts, windows show but no input reaches them.
+// The program's message handler shows each of Qt's messages here, from any
+// thread; where one says so before whyCannotStart, that says the program
+// cannot start.
+void noteQtMessage(const QString &text);
 
 // The two start-up threads, started as soon as the flow is made, each
 // waited for just before its result is used. Start them only once

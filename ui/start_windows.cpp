@@ -27,5 +27,6 @@ void prepareStartUpThreads()
 bool threadsLimited() { return false; }
 std::string whyNoRoom(const RunRoom &) { return {}; }
 std::string threadLimitsSet() { return {}; }
+int threadCount() { return 0; }
 
 } // namespace ui

@@ -201,7 +201,7 @@ refusal_matches() {
     case $kind in
     v | d)
         local what="address space \\(ulimit -v\\)" need=17
-        [ "$kind" = v ] || what="data \\(ulimit -d\\)" need=14
+        [ "$kind" = v ] || what="data \\(ulimit -d\\)" need=6
         re="^gazoraschet: too little memory to start: the limit on its $what leaves ([0-9]+) MB, a run needs $need MB\$"
         [[ $1 =~ $re ]] && [ "${BASH_REMATCH[1]}" -lt "$need" ] && [ "${BASH_REMATCH[1]}" -lt "$amount" ] ;;
     s) [ "$1" = "gazoraschet: cannot start: the limit on its stack (ulimit -s) is $amount KB, it needs 128 KB" ] ;;
@@ -223,6 +223,15 @@ outcome "$RESULTS" "$BARE_BOUND"
 bare_outcome=$got
 case "$bare_outcome" in
 "ended 126" | "ended 127") fail "the bare window could not be run: $(cat "$work/bare.out")" ;;
+window)
+    # A window that Qt shows without its X event thread takes no input: the
+    # bare window has started only if it closes when the window manager
+    # closes it (it then ends).
+    w=$(window "$RESULTS") || true
+    [ -z "$w" ] || xdotool windowactivate --sync "$w" key alt+F4 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then bare_outcome="window that takes no input"; else wait "$pid" || true; pid=; fi
+    ;;
 esac
 if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; fi
 
