@@ -60,6 +60,10 @@ bool restore(QWidget *w, const QString &how)
         w->showNormal();
         return true;
     }
+    // The title bar is where the manager has put the maximized frame, which
+    // may come a moment after the maximized size.
+    if (!QTest::qWaitFor([w] { return w->frameGeometry() == w->screen()->availableGeometry(); }))
+        return false;
     const QRect frame = w->frameGeometry();
     const QPoint title(frame.center().x(), (frame.top() + w->geometry().top()) / 2);
     const int status = QProcess::execute(
