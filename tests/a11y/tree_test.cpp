@@ -183,26 +183,33 @@ void TreeTest::pictures_data()
 {
     QTest::addColumn<QStringList>("toFront");   // a hidden window has no place on the screen
     QTest::addColumn<QString>("name");
-    QTest::newRow("Form1.Picture1") << QStringList{} << u"Схема сепаратора"_s;
-    QTest::newRow("Form2.Picture1") << QStringList{"Form1.Command3"} << u"План установки"_s;
-    QTest::newRow("Form3.Picture1") << QStringList{"Form1.Command1"}
-                                    << u"Аэродинамическая характеристика дымососа"_s;
+    QTest::addColumn<QString>("description");   // a sentence of what it shows
+    QTest::newRow("Form1.Picture1")
+        << QStringList{} << u"Схема сепаратора"_s
+        << u"Сепаратор сбоку: семь участков подряд, диаметры D1–D7 и длины L1–L7, "
+           "надпись «ПРОВЕРЬТЕ ИСХОДНЫЕ ДАННЫЕ»."_s;
+    QTest::newRow("Form2.Picture1")
+        << QStringList{"Form1.Command3"} << u"План установки"_s
+        << u"План газоотборной установки: цеха с печами, газоход к газоочистной колонне, "
+           "выходной газоход через дымосос к дымовой трубе."_s;
+    QTest::newRow("Form3.Picture1")
+        << QStringList{"Form1.Command1"} << u"Аэродинамическая характеристика дымососа"_s
+        << u"График давления и мощности дымососа по расходу при 600, 750 и 1000 об/мин: "
+           "кривые для углов направляющего аппарата от 0 до 70 градусов и линии КПД."_s;
 }
 
 void TreeTest::pictures()
 {
     QFETCH(QStringList, toFront);
     QFETCH(QString, name);
+    QFETCH(QString, description);
     QVERIFY(run(*m_flow, toFront));
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     QAccessibleInterface *iface = walkTo(tag);
     QVERIFY2(iface, "not in the tree");
     QCOMPARE(iface->role(), QAccessible::Graphic);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    // A sentence of what it shows, more than its name.
-    const QString description = iface->text(QAccessible::Description);
-    QVERIFY2(description.size() > name.size() + 20, qPrintable(description));
-    QVERIFY(description.endsWith(u'.'));
+    QCOMPARE(iface->text(QAccessible::Description), description);
     // Where a reader shows its focus box: the picture box itself, in screen pixels.
     QWidget *box = control(*m_flow, tag);
     QCOMPARE(iface->rect(), QRect(box->mapToGlobal(QPoint()), box->size()));
@@ -210,14 +217,25 @@ void TreeTest::pictures()
 
 void TreeTest::treeHoldsEveryControlOnce_data()
 {
+    // The controls with a description, each given letter for letter in
+    // controls() or pictures(); no other control has one.
     QTest::addColumn<QString>("screenName");
-    for (const QString &s : kScreens)
-        QTest::newRow(qPrintable(s)) << s;
+    QTest::addColumn<QStringList>("described");
+    QTest::newRow("Form1") << u"Form1"_s
+                           << QStringList{"Label18", "Label19", "Label20", "Label21", "Label22",
+                                          "Label23", "Label27", "Label9", "Label25", "Picture1"};
+    QTest::newRow("Form2") << u"Form2"_s << QStringList{"Picture1"};
+    QTest::newRow("Form3") << u"Form3"_s
+                           << QStringList{"Label3", "Label4", "Label7", "Label8", "Label12",
+                                          "Label13", "Label16", "Label17", "Label20", "Label23",
+                                          "Label24", "Label26", "Label27", "Label30", "Label31",
+                                          "Picture1"};
 }
 
 void TreeTest::treeHoldsEveryControlOnce()
 {
     QFETCH(QString, screenName);
+    QFETCH(QStringList, described);
     QWidget *window = screen(screenName);
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
     QVERIFY(root);
@@ -227,8 +245,11 @@ void TreeTest::treeHoldsEveryControlOnce()
     for (QWidget *w : window->findChildren<QWidget *>())
         expected << w->objectName();
     QStringList found;
+    QStringList withDescription;
     for (QAccessibleInterface *iface : descendants(window)) {
         found << nameOf(iface);
+        if (!iface->text(QAccessible::Description).isEmpty())
+            withDescription << nameOf(iface);
         // A reader walks up as well as down.
         QAccessibleInterface *parent = iface->parent();
         QVERIFY2(parent, qPrintable(nameOf(iface)));
@@ -237,6 +258,9 @@ void TreeTest::treeHoldsEveryControlOnce()
     expected.sort();
     found.sort();
     QCOMPARE(found, expected);
+    withDescription.sort();
+    described.sort();
+    QCOMPARE(withDescription, described);
 }
 
 void TreeTest::focusableControlsHaveDistinctNames_data()

@@ -9,18 +9,15 @@
 import sys
 import time
 
-import gi
+# Nothing written beside the tests in the checkout.
+sys.dont_write_bytecode = True
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from screen_reader import (INPUT, MESSAGE, RESULTS, Atspi, descendant, fresh,  # noqa: E402
+                           gone, press, showing, wait_for)
+from screen_reader import window as window_of  # noqa: E402
+from screen_reader import windows as windows_of  # noqa: E402
 
-# An accessible is called through the interface class itself (Atspi.Text,
-# Atspi.Action, ...): the node's own method of the same name may be another
-# one (libatspi 2.56 with PyGObject 3.50 takes get_text for the interface
-# getter), and the get_*_iface getters are deprecated.
-TITLE = "ГАЗОРАСЧЕТ"
-RESULTS = "РЕЗУЛЬТАТЫ РАСЧЕТА"
-INPUT = "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ"
+TITLE = MESSAGE
 pid = int(sys.argv[1])
 failures = []
 
@@ -30,72 +27,12 @@ def fail(what):
     print("FAIL:", what, file=sys.stderr)
 
 
-def fresh(node):
-    node.clear_cache()
-    return node
-
-
-def showing(node):
-    return fresh(node).get_state_set().contains(Atspi.StateType.SHOWING)
-
-
-def app():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        a = desktop.get_child_at_index(i)
-        if a is not None and a.get_process_id() == pid:
-            return fresh(a)
-    return None
-
-
 def windows():
-    a = app()
-    if a is None:
-        return []
-    out = []
-    for i in range(a.get_child_count()):
-        w = a.get_child_at_index(i)
-        if w is not None:
-            out.append(fresh(w))
-    return out
-
-
-def wait_for(find, what, bound=30.0):
-    # A bound on waiting, not a measure of speed.
-    end = time.monotonic() + bound
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.05)
-    raise SystemExit("gave up waiting for " + what)
+    return windows_of(pid)
 
 
 def window(title):
-    for w in windows():
-        if w.get_name() == title and showing(w):
-            return w
-    return None
-
-
-def descendant(node, name=None, role=None):
-    for i in range(fresh(node).get_child_count()):
-        c = node.get_child_at_index(i)
-        if c is None:
-            continue
-        if (name is None or c.get_name() == name) and (role is None or c.get_role() == role):
-            return c
-        found = descendant(c, name, role)
-        if found is not None:
-            return found
-    return None
-
-
-def press(node):
-    for i in range(Atspi.Action.get_n_actions(node)):
-        if Atspi.Action.get_action_name(node, i) == "Press":
-            return Atspi.Action.do_action(node, i)
-    raise SystemExit("no Press action on " + node.get_name())
+    return window_of(pid, title)
 
 
 def open_box():
@@ -129,13 +66,6 @@ Atspi.EditableText.set_text_contents(speed2, "100")
 # A press lands a moment after it is asked for (the button shows itself down
 # first); give it that moment while the box is still open.
 time.sleep(1.0)
-
-def gone(node):
-    try:
-        return not showing(node)
-    except GLib.Error:
-        return True
-
 
 texts = []
 while box is not None and len(texts) <= 20:

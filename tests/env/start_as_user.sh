@@ -9,15 +9,17 @@
 #     no-display      nothing to connect to: Qt's message, status 1, no core dump
 #     no-bus          no session bus, a fresh home: no bus process left, no ~/.dbus
 #     press-in-box    AT-SPI presses and a text change while a section message is open
+#     desktop-name    on Wayland, every window names the menu entry's desktop file
 set -euo pipefail
 case_name=$1 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 FIRST_WINDOW="РЕЗУЛЬТАТЫ РАСЧЕТА"
 
 work=$(mktemp -d)
-xvfb_pid= app_pid=
+xvfb_pid= app_pid= weston_pid=
 cleanup() {
     if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; wait "$weston_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
@@ -120,6 +122,47 @@ press-in-box)
         wait $app $wm 2>/dev/null
         exit $status
     ' "$here/press_during_message.py" 2> >(grep --line-buffered -v -e "Failed to set fd limit" -e "ctivat" >&2)
+    ;;
+desktop-name)
+    # A desktop ties each window to its menu entry (icon, name, "pin to the
+    # dock") by the desktop file's name, which on Wayland every window gives
+    # the compositor as its application id. The program's own requests are
+    # logged (WAYLAND_DEBUG) while a screen reader walks it through the
+    # three screens and the section messages.
+    unset DISPLAY DBUS_SESSION_BUS_ADDRESS
+    weston --backend=headless-backend.so --socket=gaz-env --width=1920 --height=1080 \
+        --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 200); do [ -S "$runtime/gaz-env" ] && break; sleep 0.05; done
+    [ -S "$runtime/gaz-env" ] || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+    export WAYLAND_DISPLAY=gaz-env QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose
+    export LANG=ru_RU.UTF-8 LC_ALL= program log="$work/wayland.log"
+    dbus-run-session -- bash -c '
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+            variant:boolean:true >/dev/null
+        WAYLAND_DEBUG=client "$program" 2>"$log" &
+        app=$!
+        status=0
+        /usr/bin/python3 "$0" "$app" || status=$?
+        # "Выход" was the last press.
+        for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+        kill $app 2>/dev/null && { echo "the program did not end on Выход" >&2; status=1; }
+        wait $app 2>/dev/null
+        exit $status
+    ' "$here/press_through_screens.py" 2> >(grep --line-buffered -v -e "Failed to set fd limit" -e "ctivat" >&2) ||
+        fail "the walk through the windows failed"
+    made=$(grep -c 'xdg_surface@[0-9]*\.get_toplevel(' "$log" || true)
+    named=$(grep -c 'xdg_toplevel@[0-9]*\.set_app_id("ru\.gazoraschet\.Gazoraschet")' "$log" || true)
+    others=$(grep -o 'set_app_id("[^"]*")' "$log" | grep -v -F '"ru.gazoraschet.Gazoraschet"' | sort -u || true)
+    [ -z "$others" ] || fail "windows named otherwise: $others"
+    # A window shown again is a new one for the compositor: each showing
+    # names the file, and every title was shown.
+    [ "$made" -gt 0 ] && [ "$named" -eq "$made" ] ||
+        fail "$named of the $made windows shown name the desktop file"
+    for title in "РЕЗУЛЬТАТЫ РАСЧЕТА" "РАСЧЕТ СОПРОТИВЛЕНИЙ ГАЗООТБОРНОЙ МАГИСТРАЛИ" "Основная схема" "ГАЗОРАСЧЕТ"; do
+        grep -qF "set_title(\"$title\")" "$log" || fail "no window titled $title"
+    done
     ;;
 *)
     fail "no such case"

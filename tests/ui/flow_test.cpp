@@ -5,7 +5,6 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
-#include "ui/program.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -348,41 +347,9 @@ void FlowTest::exitEndsTheEventLoop_data()
 void FlowTest::exitEndsTheEventLoop()
 {
     QFETCH(QStringList, steps);
-    m_flow.reset();  // runProgram brings a flow of its own
-    auto *app = qApp;
+    m_flow.reset();  // the program brings a flow of its own
     ModalAnswerer answerer;
-    bool watchdog = false;
-    QTimer::singleShot(0, app, [&] {
-        // runProgram owns its flow: the screens are found by their windows.
-        for (const QString &step : steps) {
-            const QStringList parts = step.split(u'.');
-            QWidget *screen = nullptr;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == parts[0] && w->isVisible())
-                    screen = w;
-            if (!screen)
-                return;
-            if (parts[1] == u"close") {
-                screen->windowHandle()->close();
-            } else if (auto *edit = screen->findChild<QLineEdit *>(parts[1].section(u'=', 0, 0));
-                       edit && parts[1].contains(u'=')) {
-                edit->setText(parts[1].section(u'=', 1));
-            } else if (auto *b = screen->findChild<QPushButton *>(parts[1])) {
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
-        }
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, app, [&] {
-        watchdog = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(60'000);
-    const int code = ui::runProgram(*static_cast<QApplication *>(app));
-    guard.stop();
-    QVERIFY2(!watchdog, "the program did not end");
-    QCOMPARE(code, 0);
+    QCOMPARE(runWholeProgram(steps), 0);
     // The screens went with the program's flow.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->objectName().startsWith(u"Form"), qPrintable(w->objectName()));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -49,6 +50,19 @@ int count(const QImage &image, const QRect &area, const std::function<bool(const
     return n;
 }
 
+// The pixels of `area` that pass.
+QSet<QPoint> pixels(const QImage &image, const QRect &area,
+                    const std::function<bool(const QColor &)> &pass)
+{
+    QSet<QPoint> found;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (pass(at(image, x, y)))
+                found.insert({x, y});
+    return found;
+}
+
 QString describe(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -75,25 +89,33 @@ Dots dotsAlong(const QImage &image, QPoint from, QPoint step, int length)
     return d;
 }
 
-// A dotted line along one side of the picture, `depth` pixels in from it
-// at most (inside the two-pixel edge): its count of lines found.
-int dottedLinesNearTheEdges(const QImage &image)
+// Whether the pixels along a line of the picture make a dotted line: about
+// half of them black, or a third, and never more than two in a row.
+bool dotted(const Dots &d)
+{
+    return d.black * 4 >= d.length && d.black * 3 <= d.length * 2 && d.longestRun <= 2;
+}
+
+// The dotted lines along the four sides of the picture, from the corners'
+// air inwards, each with how many pixels in from its side it runs (inside
+// the two-pixel edge): "top 3, bottom 3, left 3, right 3". A side without
+// one is left out; a side with two is named twice.
+QString dottedSides(const QImage &image)
 {
     const int w = image.width();
     const int h = image.height();
-    int found = 0;
-    auto dotted = [](const Dots &d) {
-        return d.black * 4 >= d.length && d.black * 3 <= d.length * 2 && d.longestRun <= 2;
-    };
-    // The sides, from the corners' air inwards: a line is dotted if about
-    // half its pixels, or a third, are black and never more than two in a row.
+    QStringList found;
     for (int in = 2; in <= 5; ++in) {
-        found += dotted(dotsAlong(image, {6, in}, {1, 0}, w - 12));            // top
-        found += dotted(dotsAlong(image, {6, h - 1 - in}, {1, 0}, w - 12));    // bottom
-        found += dotted(dotsAlong(image, {in, 6}, {0, 1}, h - 12));            // left
-        found += dotted(dotsAlong(image, {w - 1 - in, 6}, {0, 1}, h - 12));    // right
+        if (dotted(dotsAlong(image, {6, in}, {1, 0}, w - 12)))
+            found << QStringLiteral("top %1").arg(in);
+        if (dotted(dotsAlong(image, {6, h - 1 - in}, {1, 0}, w - 12)))
+            found << QStringLiteral("bottom %1").arg(in);
+        if (dotted(dotsAlong(image, {in, 6}, {0, 1}, h - 12)))
+            found << QStringLiteral("left %1").arg(in);
+        if (dotted(dotsAlong(image, {w - 1 - in, 6}, {0, 1}, h - 12)))
+            found << QStringLiteral("right %1").arg(in);
     }
-    return found;
+    return found.join(u", ");
 }
 
 // Any line near the edges, inside the two-pixel edge, drawn solid black.
@@ -143,6 +165,35 @@ QRect differing(const QImage &after, const QImage &before, const QRect &area, QP
 // The caption's ink, its smoothed edges included: dark on any face colour.
 bool isInk(const QColor &c) { return std::max({c.red(), c.green(), c.blue()}) < 110; }
 
+// The colours of a dark desktop theme: light text on dark buttons and
+// windows, and a light grey for disabled text.
+QPalette darkDesktop()
+{
+    QPalette p(QColor(49, 54, 59), QColor(42, 46, 50));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, QColor(252, 252, 252));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(161, 169, 177));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(161, 169, 177));
+    return p;
+}
+
+// The application's colours for as long as it lives: a desktop's theme,
+// which reaches every control that has not set the colour itself.
+class DesktopColours {
+public:
+    explicit DesktopColours(bool dark) : m_before(QApplication::palette())
+    {
+        if (dark)
+            QApplication::setPalette(darkDesktop());
+    }
+    ~DesktopColours() { QApplication::setPalette(m_before); }
+    DesktopColours(const DesktopColours &) = delete;
+    DesktopColours &operator=(const DesktopColours &) = delete;
+
+private:
+    QPalette m_before;
+};
+
 } // namespace
 
 class GraphicButtonTest : public ScreenTest {
@@ -156,6 +207,7 @@ private slots:
     void focusRectangleOnlyWithTheFocus();
     void pressSinksTheFaceByOnePixel_data();
     void pressSinksTheFaceByOnePixel();
+    void disabledCaptionIsGreyed_data();
     void disabledCaptionIsGreyed();
 
 private:
@@ -195,29 +247,39 @@ bool GraphicButtonTest::tabAway(QPushButton *button)
     return !button->hasFocus();
 }
 
-// Every graphic button of the screens, with its face colour and whether it
-// shows the logo.
+// Every graphic button of the screens, with its face colour, whether it
+// shows the logo, and the desktop's colours it is drawn under.
 static void buttonRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("face");
     QTest::addColumn<bool>("logo");
-    QTest::newRow("Основная схема") << "Form1.Command3" << kLightCyan << true;
-    QTest::newRow("Расчет основной схемы") << "Form1.Command1" << kLightCyan << true;
-    QTest::newRow("Расчет сепаратора") << "Form1.Command4" << kLightCyan << true;
-    QTest::newRow("Выход") << "Form1.Command2" << kRed << false;
-    QTest::newRow("Закрыть, results") << "Form3.Command1" << kRed << false;
-    QTest::newRow("Закрыть, scheme") << "Form2.Command1" << kRed << false;
-    QTest::newRow("ДЫМОСОС") << "Form2.Command2" << kRed << false;
+    QTest::addColumn<bool>("darkDesktop");
+    QTest::newRow("Основная схема") << "Form1.Command3" << kLightCyan << true << false;
+    QTest::newRow("Расчет основной схемы") << "Form1.Command1" << kLightCyan << true << false;
+    QTest::newRow("Расчет сепаратора") << "Form1.Command4" << kLightCyan << true << false;
+    QTest::newRow("Выход") << "Form1.Command2" << kRed << false << false;
+    QTest::newRow("Закрыть, results") << "Form3.Command1" << kRed << false << false;
+    QTest::newRow("Закрыть, scheme") << "Form2.Command1" << kRed << false << false;
+    QTest::newRow("ДЫМОСОС") << "Form2.Command2" << kRed << false << false;
 }
 
-void GraphicButtonTest::faceEdgeAndCaption_data() { buttonRows(); }
+void GraphicButtonTest::faceEdgeAndCaption_data()
+{
+    buttonRows();
+    // A dark colour scheme of the desktop gives buttons light text; the
+    // design's captions are black on their own faces whatever the desktop.
+    QTest::newRow("Основная схема, dark desktop") << "Form1.Command3" << kLightCyan << true << true;
+    QTest::newRow("Выход, dark desktop") << "Form1.Command2" << kRed << false << true;
+}
 
 void GraphicButtonTest::faceEdgeAndCaption()
 {
     QFETCH(QString, name);
     QFETCH(QColor, face);
     QFETCH(bool, logo);
+    QFETCH(bool, darkDesktop);
+    const DesktopColours desktop(darkDesktop);
     QPushButton *b = reach(name);
     QVERIFY(b);
     QVERIFY(tabAway(b));
@@ -309,13 +371,13 @@ void GraphicButtonTest::focusRectangleOnlyWithTheFocus()
     QVERIFY(b);
     QVERIFY(tabAway(b));
     const QImage without = rendering(b);
-    QCOMPARE(dottedLinesNearTheEdges(without), 0);
+    QCOMPARE(dottedSides(without), QString());
     QVERIFY(!solidLineNearTheEdges(without));
 
     QVERIFY(tabTo(b));
     const QImage with = rendering(b);
-    // All four sides dotted, none solid.
-    QVERIFY2(dottedLinesNearTheEdges(with) >= 4, qPrintable(QString::number(dottedLinesNearTheEdges(with))));
+    // All four sides dotted, each a pixel inside the two-pixel edge; none solid.
+    QCOMPARE(dottedSides(with), u"top 3, bottom 3, left 3, right 3"_s);
     QVERIFY(!solidLineNearTheEdges(with));
 
     // Away again, the rectangle goes with the focus.
@@ -366,27 +428,48 @@ void GraphicButtonTest::pressSinksTheFaceByOnePixel()
     QVERIFY(count(down, inside, isBlack) > 20);
     // The focus rectangle stays where it was (a long caption's descenders
     // may reach its lower side).
-    QVERIFY(dottedLinesNearTheEdges(down) >= 3);
+    const QString sides = dottedSides(down);
+    QVERIFY2(sides == u"top 3, bottom 3, left 3, right 3"_s || sides == u"top 3, left 3, right 3"_s,
+             qPrintable(sides));
+}
+
+void GraphicButtonTest::disabledCaptionIsGreyed_data()
+{
+    QTest::addColumn<bool>("darkDesktop");
+    QTest::newRow("plain desktop") << false;
+    QTest::newRow("dark desktop") << true;
 }
 
 void GraphicButtonTest::disabledCaptionIsGreyed()
 {
-    // Pressed, "ДЫМОСОС" turns green and is disabled: its caption grey,
-    // with a white shadow, and no black left.
+    // Pressed, "ДЫМОСОС" turns green and is disabled: its caption's letters
+    // grey where they were black, over the same letters in white one pixel
+    // down and right, and no black left.
+    QFETCH(bool, darkDesktop);
+    const DesktopColours desktop(darkDesktop);
     QPushButton *b = reach(u"Form2.Command2"_s);
     QVERIFY(b);
     const QRect inner = b->rect().adjusted(2, 2, -2, -2);
-    const QRect before = box(rendering(b), inner, isBlack);
+    const QImage enabled = rendering(b);
+    const QSet<QPoint> letters = pixels(enabled, inner, isBlack);
+    QVERIFY(letters.size() > 20);
     QVERIFY(run(*m_flow, {u"Form2.Command2"_s}));
     QVERIFY(!b->isEnabled());
     const QImage image = rendering(b);
     QCOMPARE(at(image, 2, 2), kGreen);
     QCOMPARE(count(image, inner, isBlack), 0);
-    const QRect grey = box(image, inner, [](const QColor &c) { return c == kGrey; });
-    const QRect white = box(image, inner, [](const QColor &c) { return c == kWhite; });
-    QCOMPARE(grey, before);
-    QVERIFY(count(image, inner, [](const QColor &c) { return c == kWhite; }) > 10);
-    QVERIFY2(before.translated(1, 1).contains(white), qPrintable(describe(white)));
+    // Every pixel of the letters grey, within their bounds (a smoothed edge
+    // may come out grey too).
+    auto isGrey = [](const QColor &c) { return c == kGrey; };
+    QVERIFY(pixels(image, inner, isGrey).contains(letters));
+    QCOMPARE(box(image, inner, isGrey), box(enabled, inner, isBlack));
+    // The white letters show where the grey ones leave them uncovered.
+    QSet<QPoint> below;
+    for (const QPoint &p : letters)
+        below.insert(p + QPoint(1, 1));
+    const QSet<QPoint> white = pixels(image, inner, [](const QColor &c) { return c == kWhite; });
+    QVERIFY2(white.size() > 10, qPrintable(QString::number(white.size())));
+    QVERIFY(below.contains(white));
 }
 
 QTEST_MAIN(GraphicButtonTest)

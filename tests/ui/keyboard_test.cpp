@@ -1,5 +1,5 @@
 // The keyboard on the three screens: every control that takes the focus
-// shows that it has it, Enter presses only a focused button, Esc keeps its
+// shows that it has it (a picture box by a dotted rectangle), Enter presses only a focused button, Esc keeps its
 // meaning per screen; and the sunken edges of fields and picture boxes.
 #include "screen_test_kit.h"
 #include "design_colours.h"
@@ -7,8 +7,10 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/picture_box.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,48 @@ QList<QWidget *> focusable(ui::Screen *screen)
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled())
             all << w;
     return all;
+}
+
+// Where the focus shows on a picture box: the sides along which the pixels
+// that the focus changed make a dotted line, each with how many pixels in
+// from its side it runs ("top 3, bottom 3, left 3, right 3"), and how many
+// changed pixels lie elsewhere. Over the picture a dot on a dark pixel of
+// its own changes nothing, so a line counts as dotted when at least a sixth
+// of it changed, never more than two pixels in a row.
+QString focusLines(const QImage &without, const QImage &with)
+{
+    const int w = with.width();
+    const int h = with.height();
+    auto changed = [&](QPoint p) { return with.pixel(p) != without.pixel(p); };
+    QStringList found;
+    QSet<int> rows, columns;   // of the lines found, corners included
+    auto side = [&](const char *name, int in, QPoint from, QPoint step, int length) {
+        const QPoint start = from;
+        int n = 0, run = 0, longest = 0;
+        for (int i = 0; i < length; ++i, from += step) {
+            const bool c = changed(from);
+            n += c;
+            run = c ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (n * 6 >= length && longest <= 2) {
+            found << QStringLiteral("%1 %2").arg(QLatin1StringView(name)).arg(in);
+            (step.x() ? rows : columns).insert(step.x() ? start.y() : start.x());
+        }
+    };
+    for (int in = 2; in <= 6; ++in) {
+        side("top", in, {6, in}, {1, 0}, w - 12);
+        side("bottom", in, {6, h - 1 - in}, {1, 0}, w - 12);
+        side("left", in, {in, 6}, {0, 1}, h - 12);
+        side("right", in, {w - 1 - in, 6}, {0, 1}, h - 12);
+    }
+    int elsewhere = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            elsewhere += changed({x, y}) && !rows.contains(y) && !columns.contains(x);
+    if (elsewhere)
+        found << QStringLiteral("%1 pixels elsewhere").arg(elsewhere);
+    return found.join(u", ");
 }
 
 } // namespace
@@ -75,7 +119,12 @@ void KeyboardTest::focusShows()
         const QImage without = w->grab().toImage();
         w->setFocus();
         QVERIFY(w->hasFocus());
-        QVERIFY2(w->grab().toImage() != without, qPrintable(screen + u'.' + w->objectName()));
+        const QImage with = w->grab().toImage();
+        QVERIFY2(with != without, qPrintable(screen + u'.' + w->objectName()));
+        // A picture box shows a dotted rectangle a pixel inside its frame,
+        // as the buttons do, and changes nothing else.
+        if (qobject_cast<ui::PictureBox *>(w))
+            QCOMPARE(focusLines(without, with), u"top 3, bottom 3, left 3, right 3"_s);
     }
 }
 

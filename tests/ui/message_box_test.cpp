@@ -1,16 +1,25 @@
-// The section messages under a style that puts icons on dialog buttons: the
-// OK button of each shows its text alone, as on every other desktop.
+// The section messages of a separator run as the program shows them: the
+// text in the classic dialog font (the design's MS Sans Serif, 8.25 pt, not
+// bold, drawn by its stand-in where the system lacks it), and, under a
+// style that puts icons on dialog buttons, the OK button with its text
+// alone, as on every other desktop.
 #include "screen_test_kit.h"
+
+#include "ui/font_families.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 using namespace uitest;
 
@@ -53,7 +62,12 @@ int markerPixels(QWidget *w)
     return n;
 }
 
-struct OkButton {
+// What one section message showed.
+struct Shown {
+    QString family;       // asked for
+    QString drawnFamily;  // what the system drew
+    qreal points = 0;
+    bool bold = true;
     bool iconless = false;
     int marker = -1;
     int width = 0;
@@ -62,14 +76,11 @@ struct OkButton {
 
 } // namespace
 
-class MessageBoxTest : public ScreenTest {
+class MessageBoxTest : public QObject {
     Q_OBJECT
-public:
-    MessageBoxTest() : ScreenTest({"Form3.Command1"}) {}
-
 private slots:
     void initTestCase();
-    void okButtonHasNoIcon();
+    void sectionMessages();
 };
 
 void MessageBoxTest::initTestCase()
@@ -83,32 +94,44 @@ void MessageBoxTest::initTestCase()
     QVERIFY(markerPixels(ok) > 50);
 }
 
-void MessageBoxTest::okButtonHasNoIcon()
+void MessageBoxTest::sectionMessages()
 {
+    // The whole program, as main() runs it, so that the font is the one the
+    // program sets up for whatever has none of its own.
     ModalAnswerer answerer;
-    QList<OkButton> seen;
+    QList<Shown> seen;
     answerer.onMessage = [&](const Message &) {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QPushButton *ok = box ? qobject_cast<QPushButton *>(box->button(QMessageBox::Ok)) : nullptr;
-        if (!ok) {
-            seen << OkButton{};
+        auto *label = box ? box->findChild<QLabel *>(u"qt_msgbox_label"_s) : nullptr;
+        if (!ok || !label || label->text() != box->text()) {
+            seen << Shown{};
             return;
         }
         // As wide as a button of the same text, style and font without an icon.
         QPushButton plain(ok->text());
         plain.setStyle(ok->style());
         plain.setFont(ok->font());
-        seen << OkButton{ok->icon().isNull(), markerPixels(ok), ok->sizeHint().width(),
-                         plain.sizeHint().width()};
+        const QFont font = label->font();
+        seen << Shown{font.family(), QFontInfo(font).family(), font.pointSizeF(), font.bold(),
+                      ok->icon().isNull(), markerPixels(ok), ok->sizeHint().width(),
+                      plain.sizeHint().width()};
     };
-    QVERIFY(run(*m_flow, {"Form1.Command4"}));
+    QCOMPARE(runWholeProgram({"Form3.Command1", "Form1.Command4", "Form1.Command2"}), 0);
     QVERIFY(!answerer.watchdogFired());
     QCOMPARE(seen.size(), 7);
-    for (const OkButton &b : seen) {
-        QCOMPARE(b.marker, 0);
-        QVERIFY(b.iconless);
-        QCOMPARE(b.width, b.plainWidth);
+    const QString sans = QString::fromLatin1(ui::kSansFamily);
+    for (const Shown &m : seen) {
+        QCOMPARE(m.family, sans);
+        QCOMPARE(m.drawnFamily, sans);
+        QCOMPARE(m.points, 8.25);
+        QVERIFY(!m.bold);
+        QCOMPARE(m.marker, 0);
+        QVERIFY(m.iconless);
+        QCOMPARE(m.width, m.plainWidth);
     }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(u"stray window "_s + w->objectName()));
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -211,6 +212,39 @@ bool run(ui::ScreenFlow &flow, const QStringList &steps)
         }
     }
     return true;
+}
+
+int runWholeProgram(const QStringList &steps)
+{
+    QTimer::singleShot(0, qApp, [steps] {
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(u'.');
+            QWidget *screen = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == parts[0] && w->isVisible())
+                    screen = w;
+            if (!screen)
+                return;
+            if (parts[1] == u"close") {
+                screen->windowHandle()->close();
+            } else if (auto *edit = screen->findChild<QLineEdit *>(parts[1].section(u'=', 0, 0));
+                       edit && parts[1].contains(u'=')) {
+                edit->setText(parts[1].section(u'=', 1));
+            } else if (auto *b = screen->findChild<QPushButton *>(parts[1])) {
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        }
+    });
+    bool watchdog = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
+        watchdog = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(60'000);
+    const int code = ui::runProgram(*qApp);
+    return watchdog ? -1 : code;
 }
 
 QStringList visibleScreens(ui::ScreenFlow &flow)

@@ -122,6 +122,13 @@ void type(ui::ScreenFlow &flow, const QString &screenDotField, const QString &te
 // visible button.
 bool run(ui::ScreenFlow &flow, const QStringList &steps);
 
+// Runs the program as main() does once Qt is up (ui::runProgram, with the
+// screen flow of its own), taking the steps on the screens it finds by
+// their windows: "Form1.Command2" presses, "Form1.Text8=12" sets a field's
+// text, "Form2.close" closes the window through its frame. Returns the
+// program's exit status, or -1 if it had not ended within a minute.
+int runWholeProgram(const QStringList &steps);
+
 // Names of the screens now visible, in the order Form1, Form2, Form3.
 QStringList visibleScreens(ui::ScreenFlow &flow);
 
