@@ -51,7 +51,8 @@ void setClassicEdges(QPalette &palette)
 
 QFont serifFont(qreal points, bool bold, bool italic, bool underline)
 {
-    QFont font(QString::fromLatin1(kSerifFamily));
+    QFont font(QString::fromLatin1(drawnSerifFamily()));
+    font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -61,7 +62,8 @@ QFont serifFont(qreal points, bool bold, bool italic, bool underline)
 
 QFont sansFont(qreal points, bool bold)
 {
-    QFont font(QString::fromLatin1(kSansFamily));
+    QFont font(QString::fromLatin1(drawnSansFamily()));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
