@@ -11,7 +11,9 @@
 # uninstall leaves no file, no menu entry and no registry key behind.
 #
 # GAZ_SHOTS=DIR keeps screenshots of the screens there (results at start,
-# input after a separator calculation, scheme).
+# input after a separator calculation, scheme). GAZ_LOGPIXELS=120 (144, 192)
+# sets Windows' display scale (125 %, 150 %, 200 %), which the program
+# follows: every click lands that much further out.
 set -euo pipefail
 installer=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,8 +26,10 @@ unset WINEPATH
 fail() { echo "install check FAILED: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 
-# Screens are placed in twips of the design; 15 twips are one pixel.
-px() { echo $(( $1 / 15 )); }
+# Screens are placed in twips of the design; 15 twips are one pixel at
+# 96 dpi.
+dpi=${GAZ_LOGPIXELS:-96}
+px() { echo $(( $1 * dpi / (15 * 96) )); }
 
 # Waits up to the tenths of a second given for a visible window with exactly
 # this title; prints its id.
@@ -120,6 +124,10 @@ check_mode() {
     wine reg add "$intl" /v Locale /d 00000419 /f >/dev/null
     wine reg add "$intl" /v LocaleName /d ru-RU /f >/dev/null
     wine reg add "$intl" /v sDecimal /d "," /f >/dev/null
+    if [ "$dpi" != 96 ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+        wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    fi
     case $mode in
         /CurrentUser) hive=HKCU ;;
         *) hive=HKLM ;;
