@@ -49,8 +49,10 @@ need_locales() {
 }
 
 # What the program's build needs, and what `cpack -G DEB` in its build folder
-# needs on top (dpkg-shlibdeps, and file to find the binaries it reads).
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation dpkg-dev file)
+# needs on top (dpkg-shlibdeps, and file to find the binaries it reads); Qt's
+# own translations, which the program opens at its start.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation qt6-translations-l10n
+    dpkg-dev file)
 # Everything the tests build and run with: GoogleTest, the locales they run
 # under, a real X server for the pixel checks, the picture generator's JPEG
 # library, Qt SVG and fonts, a headless Wayland compositor with Qt's Wayland plug-in

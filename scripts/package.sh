@@ -205,11 +205,12 @@ odd='troff|warning:|\(\)'
 ! grep -qE "$odd" <<<"$out" || fail "man ${page#"$tree"} in the POSIX locale: $(grep -E "$odd" <<<"$out")"
 # Depends must name the package that owns each library the binary needs,
 # whatever this release calls it (the t64 names of later releases included);
-# the fonts are loaded by name, which no linker sees.
+# the fonts and Qt's translations are loaded by name, which no linker sees.
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort -u)
 needs() { grep -qxF "$1" <<<"$depends_names" || fail "Depends lacks $1 ($2): $depends"; }
 needs fonts-liberation "the fonts"
+needs qt6-translations-l10n "Qt's own words in the user's language"
 mapfile -t needed < <(readelf -d "$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
 [ ${#needed[@]} -gt 0 ] || fail "readelf shows no NEEDED libraries"
 for soname in "${needed[@]}"; do

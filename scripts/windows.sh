@@ -9,10 +9,11 @@
 #
 # JOBS sets the parallel jobs (default: all cores); QT_CACHE the Qt folder.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/tests/windows/wine_env.sh"
 
-WIN_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev
+WIN_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev
     cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev
-    xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation locales)
+    qt6-translations-l10n xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation locales)
 
 JOBS=${JOBS:-$(nproc)}
 TOOLCHAIN=$ROOT/cmake/mingw-w64-x86_64.cmake
@@ -36,14 +37,35 @@ QT_OPTIONS=(
     -DFEATURE_system_doubleconversion=OFF
 )
 
-qt_version() {
-    dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//'
+MINGW_CXX=x86_64-w64-mingw32-g++-posix
+
+# The installed version of a Debian package, fit for a folder name.
+package_version() {
+    dpkg-query -W -f='${Version}' "$1" | tr ':~' '_-'
 }
 
+# The Qt cache is made anew when anything that shapes it changes: Qt's full
+# Debian version (a new revision carries other patches), the MinGW compiler,
+# and the build steps themselves.
 qt_prefix() {
     local hash
-    hash=$({ printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLCHAIN"; } | sha256sum | cut -c1-12)
-    echo "${QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gazoraschet/qt-$(qt_version)-win64-$hash}"
+    hash=$({ printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLCHAIN"; "$MINGW_CXX" --version | head -1
+            declare -f qt_source_line fetch_qt_source build_qt; } | sha256sum | cut -c1-12)
+    echo "${QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gazoraschet/qt-$(package_version qt6-base-dev)-mingw-$(package_version g++-mingw-w64-x86-64-posix)-win64-$hash}"
+}
+
+# The deb-src line of the archive and suite the installed qt6-base-dev came
+# from (a point release, updates or security), else the release's main suite.
+qt_source_line() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    apt-cache madison qt6-base-dev | awk -F' *[|] *' -v v="$version" '
+        $2 == v && $3 ~ /^https?:\/\// && $3 ~ / Packages$/ {
+            split($3, f, " "); n = split(f[2], p, "/"); suite = p[1]
+            for (i = 2; i < n; i++) suite = suite "/" p[i]
+            print "deb-src " f[1] " " suite " " p[n]; exit
+        }' | grep . ||
+        echo "deb-src $(debian_mirror) $(. /etc/os-release && echo "$VERSION_CODENAME") main"
 }
 
 # Debian's own Qt source, the same version as the host's Qt tools, fetched
@@ -52,8 +74,8 @@ fetch_qt_source() {
     local dest=$1 apt_dir
     apt_dir=$(mktemp -d)
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    echo "deb-src $(debian_mirror) $(. /etc/os-release && echo "$VERSION_CODENAME") main" \
-        >"$apt_dir/sources.list"
+    qt_source_line >"$apt_dir/sources.list"
+    echo "Qt source from: $(cat "$apt_dir/sources.list")"
     local apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
         -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
@@ -116,9 +138,9 @@ run_tests() {
     for lang in "" en_US.UTF-8; do
         name=${lang:-"each test's own, Russian unless it names English"}
         echo "== Tests under Wine, regional setting: $name"
+        # wine_desktop.sh ends the prefix's server after the run.
         GAZ_WINE_LANG=$lang GAZ_WINEPREFIX=$prefix_dir "$ROOT/tests/windows/wine_desktop.sh" \
             ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS" || status=1
-        WINEPREFIX=$prefix_dir wineserver -k 2>/dev/null || true
     done
     return $status
 }
@@ -126,6 +148,9 @@ run_tests() {
 owner_steps() {
     local t0 t prefix installer
     t0=$(date +%s)
+    # Every Wine run below shares one private TMPDIR, removed at the end.
+    wine_private_tmp
+    trap 'wine_end "$BUILD/wine-prefix"' EXIT
     t=$t0
     build_qt
     echo "== Qt for Windows: $(seconds_since "$t") s"

@@ -1,16 +1,20 @@
-// The sans-serif family the screens ask for, per system.
+// The design's two font families, as its tables name them, and the families
+// each is drawn in on this system: the one place that chooses them is
+// font_families_windows.cpp or font_families_posix.cpp, whichever CMake
+// builds.
 #pragma once
+
+#include <span>
 
 namespace ui {
 
-#ifdef _WIN32
-// Windows draws the design's own bitmap font.
-inline constexpr const char *kSansFamily = "MS Sans Serif";
-#else
-// "MS Sans Serif" is a Windows bitmap font that Linux does not have; its
-// stand-in is Liberation Sans (Arial metrics, Cyrillic, from the same font
-// package as the serif).
-inline constexpr const char *kSansFamily = "Liberation Sans";
-#endif
+inline constexpr const char *kDesignSerif = "Times New Roman";
+inline constexpr const char *kDesignSans = "MS Sans Serif";
+
+// The families drawn where the design names kDesignSerif or kDesignSans:
+// first the one meant, then what stands in should it be missing, each of
+// the same kind; a font never falls back to an unrelated family.
+std::span<const char *const> drawnSerifFamilies();
+std::span<const char *const> drawnSansFamilies();
 
 } // namespace ui

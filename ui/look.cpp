@@ -6,6 +6,7 @@
 #include "ui/text_field.h"
 
 #include <QImageReader>
+#include <QStringList>
 #include <QWidget>
 
 namespace ui {
@@ -49,9 +50,26 @@ void setClassicEdges(QPalette &palette)
     palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
 }
 
+namespace {
+
+// A font of the first of these families that the system has, and should it
+// have none, of the kind asked for.
+QFont fontOf(std::span<const char *const> families, QFont::StyleHint kind)
+{
+    QStringList names;
+    for (const char *family : families)
+        names << QString::fromLatin1(family);
+    QFont font(names.first());
+    font.setFamilies(names);
+    font.setStyleHint(kind);
+    return font;
+}
+
+} // namespace
+
 QFont serifFont(qreal points, bool bold, bool italic, bool underline)
 {
-    QFont font(QString::fromLatin1(kSerifFamily));
+    QFont font = fontOf(drawnSerifFamilies(), QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -61,7 +79,7 @@ QFont serifFont(qreal points, bool bold, bool italic, bool underline)
 
 QFont sansFont(qreal points, bool bold)
 {
-    QFont font(QString::fromLatin1(kSansFamily));
+    QFont font = fontOf(drawnSansFamilies(), QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -41,14 +41,11 @@ QWidget *makeControl(QWidget *screen, const ControlRow<Look> &row, const Control
                        row.description);
 }
 
-// Windows has Times New Roman; elsewhere it resolves through fontconfig to
-// Liberation Serif, which has the same metrics and Cyrillic.
+// The design's Times New Roman and MS Sans Serif, in the families this
+// system draws them in (ui/font_families.h). Should a family be missing all
+// the same, the font asks for one of its own kind, never an unrelated one.
 QFont serifFont(qreal points, bool bold, bool italic = false, bool underline = false);
-
-// The family of kSansFamily (ui/font_families.h): the design's own font on
-// Windows, its metric twin elsewhere.
 QFont sansFont(qreal points, bool bold);
-inline constexpr const char *kSerifFamily = "Times New Roman";
 
 // The colours of classic 3-D edges (sunken fields and picture boxes, raised
 // buttons): white light, light grey midlight, grey dark, black shadow.

@@ -1,5 +1,6 @@
 // ГАЗОРАСЧЕТ: resistance of the gas-extraction duct and its separator.
 #include "ui/program.h"
+#include "ui/qt_translation.h"
 #include "ui/start_platform.h"
 #include "ui/start_up.h"
 
@@ -44,5 +45,6 @@ int main(int argc, char *argv[])
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.gazoraschet.Gazoraschet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GAZ_VERSION));
+    ui::installQtTranslation(app);
     return ui::runProgram(app);
 }

@@ -6,10 +6,12 @@
 #include "ui/look.h"
 #include "ui/picture_box.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +30,7 @@ private slots:
     void focusRing();
     void looks_data();
     void looks();
-    void serifControlsDrawTheSerifTwin();
+    void everyControlDrawsItsDesignFamily();
 
 private:
     ui::Form3 *form() const { return m_flow->form3(); }
@@ -176,26 +178,35 @@ void Form3Test::looks()
     QCOMPARE(l->frameWidth() > 0, framed);
 }
 
-void Form3Test::serifControlsDrawTheSerifTwin()
+void Form3Test::everyControlDrawsItsDesignFamily()
 {
-    // Times New Roman is what the design asks for; where it is missing, the
-    // family drawn must be its metric-compatible stand-in on every screen,
-    // or the captions would no longer fit their boxes as designed.
+    // The design asks for Times New Roman or MS Sans Serif; the family drawn
+    // must be the one meant for it on this system, on every control of every
+    // screen, or the captions would no longer fit their boxes as designed. A
+    // font that is not found falls back to whatever the system lists first,
+    // which is how a Windows without the sans-serif twin drew a serif.
     QVERIFY(run(*m_flow, {"Form3.Command1", "Form1.Command3"}));
     int serif = 0;
+    int sans = 0;
     for (const char *name : {"Form1", "Form2", "Form3"}) {
         const ui::Screen *screen = screenNamed(*m_flow, QString::fromLatin1(name));
         for (const QWidget *w : screen->findChildren<QWidget *>()) {
-            if (w->font().family() != u"Times New Roman")
+            // The controls that write: captions, fields, buttons.
+            if (!qobject_cast<const QLabel *>(w) && !qobject_cast<const QLineEdit *>(w)
+                && !qobject_cast<const QAbstractButton *>(w))
                 continue;
-            ++serif;
-            QVERIFY2(QFontInfo(w->font()).family() == kSerifDrawn,
-                     qPrintable(QString::fromLatin1(name) + u'.' + w->objectName() + QStringLiteral(": ")
-                                + QFontInfo(w->font()).family()));
+            const bool isSerif = w->font().family() == u"Times New Roman";
+            ++(isSerif ? serif : sans);
+            const QString drawn = QFontInfo(w->font()).family();
+            QVERIFY2(drawn == (isSerif ? kSerifDrawn : kSansDrawn),
+                     qPrintable(QString::fromLatin1(name) + u'.' + w->objectName() + QStringLiteral(" asks for ")
+                                + w->font().family() + QStringLiteral(", draws ") + drawn));
         }
     }
-    // Every label of the three screens but the sans-serif ones, and 7 buttons.
+    // Every label of the three screens but the sans-serif ones, and 7 buttons;
+    // the input screen's fields, cyan headers and warning.
     QCOMPARE(serif, 25 + 31 + 7);
+    QCOMPARE(sans, 28);
 }
 
 QTEST_MAIN(Form3Test)

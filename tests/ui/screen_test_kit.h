@@ -23,11 +23,13 @@ class QPushButton;
 namespace uitest {
 
 // The families the screens' fonts resolve to: Linux draws the metric twins
-// of the design's fonts, Windows (and the Wine prefix of its tests) the
-// design's own.
+// of the design's fonts; Windows its own Times New Roman and, for the raster
+// MS Sans Serif, its outline twin Microsoft Sans Serif (the Wine prefix of
+// the tests has both as Windows does, with the Liberation fonts under these
+// names).
 #ifdef _WIN32
 inline const QString kSerifDrawn = QStringLiteral("Times New Roman");
-inline const QString kSansDrawn = QStringLiteral("MS Sans Serif");
+inline const QString kSansDrawn = QStringLiteral("Microsoft Sans Serif");
 #else
 inline const QString kSerifDrawn = QStringLiteral("Liberation Serif");
 inline const QString kSansDrawn = QStringLiteral("Liberation Sans");

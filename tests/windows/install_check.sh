@@ -3,27 +3,33 @@
 # user meet it, under Wine on the current X server (run it through
 # wine_desktop.sh). For each install mode (all users, the default with admin
 # rights, and /CurrentUser), in a fresh Wine prefix: a silent install; the
-# Start-menu entry and the uninstall entry are there; the installed program
+# Start-menu entry and the uninstall entry, with the installed size, are
+# there; the program's Russian words of Qt beside it; the installed program
 # starts from its own folder alone, shows "РЕЗУЛЬТАТЫ РАСЧЕТА" in its light
 # green on the X server's pixels, and a main-line calculation through real
 # XTest clicks on its buttons changes the results screen; then a silent
 # uninstall leaves no file, no menu entry and no registry key behind.
 #
 # GAZ_SHOTS=DIR keeps screenshots of the screens there (results at start,
-# input after a separator calculation, scheme).
+# input after a separator calculation, scheme). GAZ_LOGPIXELS=120 (144, 192)
+# sets Windows' display scale (125 %, 150 %, 200 %), which the program
+# follows: every click lands that much further out.
 set -euo pipefail
 installer=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine_env.sh"
+wine_private_tmp
 work=$(mktemp -d)
-trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+trap 'wine_end "$work/prefix"; rm -rf "$work"' EXIT
 unset WINEPATH
 
 fail() { echo "install check FAILED: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 
-# Screens are placed in twips of the design; 15 twips are one pixel.
-px() { echo $(( $1 / 15 )); }
+# Screens are placed in twips of the design; 15 twips are one pixel at
+# 96 dpi.
+dpi=${GAZ_LOGPIXELS:-96}
+px() { echo $(( $1 * dpi / (15 * 96) )); }
 
 # Waits up to the tenths of a second given for a visible window with exactly
 # this title; prints its id.
@@ -118,6 +124,10 @@ check_mode() {
     wine reg add "$intl" /v Locale /d 00000419 /f >/dev/null
     wine reg add "$intl" /v LocaleName /d ru-RU /f >/dev/null
     wine reg add "$intl" /v sDecimal /d "," /f >/dev/null
+    if [ "$dpi" != 96 ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+        wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    fi
     case $mode in
         /CurrentUser) hive=HKCU ;;
         *) hive=HKLM ;;
@@ -133,7 +143,8 @@ check_mode() {
     [ -n "$location" ] || fail "no uninstall entry $key"
     dir=$(winepath -u "$location" 2>/dev/null)
     [ -f "$dir/gazoraschet.exe" ] || fail "no gazoraschet.exe in $dir"
-    for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll licenses/Qt/LGPL-3.0-only.txt Uninstall.exe; do
+    for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll translations/qtbase_ru.qm \
+            licenses/Qt/LGPL-3.0-only.txt licenses/Qt-translations/copyright.txt Uninstall.exe; do
         [ -f "$dir/$file" ] || fail "no $file in $dir"
     done
     menu=$(find "$WINEPREFIX/drive_c" -name 'ГАЗОРАСЧЕТ.lnk')
@@ -143,6 +154,13 @@ check_mode() {
         *) [[ $menu == */ProgramData/* ]] || fail "an all-users install's menu entry lies in $menu" ;;
     esac
     echo "installed into $location; menu entry ${menu#"$WINEPREFIX"/}"
+    # Apps & features shows the size from the entry's EstimatedSize (KiB).
+    local size files
+    size=$(reg_value "$key" EstimatedSize)
+    files=$(du -sk --apparent-size "$dir" | cut -f1)
+    [[ $size == 0x* ]] && [ $((size)) -gt $((files * 9 / 10)) ] && [ $((size)) -le $((files * 11 / 10)) ] \
+        || fail "EstimatedSize '$size' is not the $files KiB installed"
+    echo "EstimatedSize $((size)) KiB for $files KiB of files"
 
     step "the installed program starts from its own folder"
     (cd "$dir" && exec wine ./gazoraschet.exe) &

@@ -3,15 +3,20 @@
 # openbox, as Wine needs: without a window manager a maximized Wine window
 # keeps its first size and its content never reaches the X server's pixels.
 # The display is the one Xvfb picks (-displayfd), never a guessed number.
+# Wine's server folders go to a private TMPDIR (wine_env.sh); the server of
+# the prefix in WINEPREFIX or GAZ_WINEPREFIX is ended before it is removed.
 set -euo pipefail
+source "$(cd "$(dirname "$0")" && pwd)/wine_env.sh"
 for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null || { echo "wine_desktop.sh: $tool is missing" >&2; exit 1; }
 done
 
 dir=$(mktemp -d)
+wine_private_tmp
 xvfb=
 wm=
 finish() {
+    wine_end "${GAZ_WINEPREFIX:-${WINEPREFIX:-}}"
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# wine_prefix.sh DIR: makes DIR a 64-bit Wine prefix for the program. Wine has
-# neither Times New Roman nor MS Sans Serif; the prefix draws them with their
-# metric twins Liberation Serif and Liberation Sans (fonts-liberation), so that
-# its screens compare with the Linux ones. Real Windows uses the real fonts.
+# wine_prefix.sh DIR: makes DIR a 64-bit Wine prefix for the program, with the
+# fonts as Windows has them. Wine's own "MS Sans Serif" is the raster font of
+# Windows (fonts-wine), and stays. The outline fonts the design is drawn in
+# on Windows, Times New Roman and Microsoft Sans Serif, Wine lacks; the
+# prefix lists their metric twins Liberation Serif and Liberation Sans
+# (fonts-liberation) under those names, which Qt then finds as it finds the
+# real ones on Windows. Only the glyphs' drawing differs from Windows.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine_env.sh"
 prefix=$(realpath -m "$1")
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
-# No menu entries or file associations in the user's Linux desktop.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export WINEPREFIX=$prefix WINEARCH=win64
+wine_private_tmp
+trap 'wine_end "$prefix"' EXIT
 mkdir -p "$prefix"
 wineboot --init
-key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-wine reg add "$key" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
-wine reg add "$key" /v "MS Sans Serif" /d "Liberation Sans" /f >/dev/null
-# Qt lists the fonts GDI enumerates, where substitutes do not appear; Wine's
-# replacements list the twins under the design's names, as Windows has them.
+# Qt lists the fonts GDI enumerates, where font substitutes do not appear;
+# Wine's replacements are enumerated under the name replaced.
 key='HKCU\Software\Wine\Fonts\Replacements'
 wine reg add "$key" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
-wine reg add "$key" /v "MS Sans Serif" /d "Liberation Sans" /f >/dev/null
+wine reg add "$key" /v "Microsoft Sans Serif" /d "Liberation Sans" /f >/dev/null
 wineserver -w
