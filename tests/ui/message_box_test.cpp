@@ -120,10 +120,10 @@ void MessageBoxTest::sectionMessages()
     QCOMPARE(runWholeProgram({"Form3.Command1", "Form1.Command4", "Form1.Command2"}), 0);
     QVERIFY(!answerer.watchdogFired());
     QCOMPARE(seen.size(), 7);
-    const QString sans = QString::fromLatin1(ui::kSansFamily);
+    const QString sans = QString::fromLatin1(ui::drawnSansFamilies().front());
     for (const Shown &m : seen) {
         QCOMPARE(m.family, sans);
-        QCOMPARE(m.drawnFamily, sans);
+        QCOMPARE(m.drawnFamily, kSansDrawn);
         QCOMPARE(m.points, 8.25);
         QVERIFY(!m.bold);
         QCOMPARE(m.marker, 0);
