@@ -51,12 +51,39 @@ bool isTyping(const QKeyEvent *event)
         || (c.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate());
 }
 
-// Whether Qt wired the entry to that slot (any of the receiver's, if none is
-// named); the wire is taken off, for the field's own.
-bool wiredTo(QAction *action, QObject *receiver, const char *slot)
+// Whether Qt wired the entry to that slot of the field (Qt 6.4 by name,
+// later Qt by member), or to any slot of `helper`; the wire is taken off, for
+// the field's own.
+template <class Slot>
+bool wiredTo(QAction *action, QLineEdit *edit, Slot slot, const char *named)
 {
-    return QObject::disconnect(action, SIGNAL(triggered()), receiver, slot)
-        || QObject::disconnect(action, SIGNAL(triggered(bool)), receiver, slot);
+    return QObject::disconnect(action, &QAction::triggered, edit, slot)
+        || QObject::disconnect(action, SIGNAL(triggered()), edit, named);
+}
+
+bool wiredTo(QAction *action, QObject *helper)
+{
+    return QObject::disconnect(action, &QAction::triggered, helper, nullptr)
+        || QObject::disconnect(action, SIGNAL(triggered()), helper, nullptr);
+}
+
+// Whether this Qt's line edit takes a selection whole on the keys that delete
+// a word (later Qt does; Qt 6.4 moves the caret's end of it by a word first).
+// Asked once of a bare line edit, with the key its bindings give.
+bool wordKeysTakeSelection()
+{
+    static const bool whole = [] {
+        QLineEdit probe(QStringLiteral("ab cd"));
+        probe.selectAll();
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::DeleteStartOfWord);
+        if (keys.isEmpty())
+            return false;
+        const QKeyCombination key = keys.first()[0];
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        QCoreApplication::sendEvent(&probe, &press);
+        return probe.text().isEmpty();
+    }();
+    return whole;
 }
 
 bool isLong(qsizetype n)
@@ -148,10 +175,14 @@ bool TextField::editByKey(QKeyEvent *event)
     } else if (event == QKeySequence::Delete) {
         deleteForward();
     } else if (event == QKeySequence::DeleteEndOfWord) {
-        cursorWordForward(true);
-        deleteForward();
+        const bool whole = wordKeysTakeSelection();
+        if (!whole || !hasSelectedText())
+            cursorWordForward(true);
+        if (!whole || hasSelectedText())
+            deleteForward();
     } else if (event == QKeySequence::DeleteStartOfWord) {
-        cursorWordBackward(true);
+        if (!wordKeysTakeSelection() || !hasSelectedText())
+            cursorWordBackward(true);
         if (hasSelectedText())
             deleteForward();
     } else if (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::ControlModifier)) {
@@ -207,19 +238,19 @@ void TextField::contextMenuEvent(QContextMenuEvent *event)
             if (!child->isWidgetType())
                 helpers.append(child);
         for (QAction *action : menu->actions()) {
-            if (wiredTo(action, this, SLOT(undo()))) {
+            if (wiredTo(action, this, &QLineEdit::undo, SLOT(undo()))) {
                 connect(action, &QAction::triggered, this, &TextField::undoStep);
                 action->setEnabled(m_done > 0);
-            } else if (wiredTo(action, this, SLOT(redo()))) {
+            } else if (wiredTo(action, this, &QLineEdit::redo, SLOT(redo()))) {
                 connect(action, &QAction::triggered, this, &TextField::redoStep);
                 action->setEnabled(m_done < m_records.size());
-            } else if (wiredTo(action, this, SLOT(cut()))) {
+            } else if (wiredTo(action, this, &QLineEdit::cut, SLOT(cut()))) {
                 connect(action, &QAction::triggered, this, &TextField::cutSelection);
-            } else if (wiredTo(action, this, SLOT(paste()))) {
+            } else if (wiredTo(action, this, &QLineEdit::paste, SLOT(paste()))) {
                 connect(action, &QAction::triggered, this, [this, clip] { pasteText(clip); });
                 action->setEnabled(!clip.isEmpty());
             } else if (std::any_of(helpers.begin(), helpers.end(), [action](QObject *helper) {
-                           return wiredTo(action, helper, nullptr);
+                           return wiredTo(action, helper);
                        })) {
                 connect(action, &QAction::triggered, this, &TextField::deleteSelection);
             }
