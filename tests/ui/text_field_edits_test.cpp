@@ -105,7 +105,7 @@ private:
     {
         xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
             m_conn, xcb_intern_atom(m_conn, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(r);
         return a;
     }
@@ -197,6 +197,7 @@ private slots:
     void sameAsPlainLineEdit();
     void oneRequestOwnerStillPastes_data();
     void oneRequestOwnerStillPastes();
+    void redoLeavesNoSelectionBeforeTheText();
     void caretBlinksAgainAfterLongText();
 
 private:
@@ -323,6 +324,10 @@ void TextFieldEditsTest::sameAsPlainLineEdit_data()
         << u"set ; type rtl; key Left*3; key Backspace; key Delete; key Ctrl+Z*3; key Ctrl+Y*2"_s;
     QTest::newRow("middle button pastes the X11 selection at the caret")
         << u"set 8.0; key End; primary d5000; middle ; key Ctrl+Z; key Ctrl+Shift+Z"_s;
+    QTest::newRow("one character selected from its end (Shift+Left) typed over, undone")
+        << u"set 8.0; key End; key Shift+Left; type 5; key Ctrl+Z"_s;
+    QTest::newRow("a surrogate pair and a combining accent deleted")
+        << u"set ; type a😀é; key Backspace; key Home; key Delete; key Ctrl+Z*2; key Ctrl+Shift+Z*2"_s;
     QTest::newRow("undo past the start, redo past the end")
         << u"set 8.0; key Ctrl+Z; type 1; key Ctrl+Z*3; key Ctrl+Shift+Z*3"_s;
 }
@@ -356,6 +361,22 @@ void TextFieldEditsTest::sameAsPlainLineEdit()
                   + QByteArray::number(m_plain->selectionLength()))
                      .constData());
     }
+}
+
+// Qt's own redo of a character typed over one selected from its end leaves
+// a selection from -1 over two characters, which no text has; the field
+// leaves the caret after the character, as after the typing itself.
+void TextFieldEditsTest::redoLeavesNoSelectionBeforeTheText()
+{
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(m_field), m_plain}) {
+        for (const QString &s : {u"set 8.0"_s, u"key End"_s, u"key Shift+Left"_s, u"type 5"_s,
+                                 u"key Ctrl+Z"_s, u"key Ctrl+Shift+Z"_s})
+            QVERIFY(step(edit, s.section(u' ', 0, 0), s.section(u' ', 1)));
+        QCOMPARE(edit->text(), u"8.5"_s);
+        QCOMPARE(edit->cursorPosition(), 3);
+    }
+    QCOMPARE(m_field->hasSelectedText(), false);
+    QCOMPARE(m_field->selectionStart(), -1);
 }
 
 // A plain line edit asks such an owner twice for a menu paste (once to
