@@ -204,7 +204,10 @@ private:
     // Runs one step on one edit; false where the step cannot be made.
     bool step(QLineEdit *edit, const QString &verb, const QString &arg);
 
+    // Two windows, so that a click in one edit does not take the other's
+    // focus, and with it its selection.
     QWidget *m_window = nullptr;
+    QWidget *m_plainWindow = nullptr;
     ui::TextField *m_field = nullptr;
     QLineEdit *m_plain = nullptr;
     QList<QMetaObject::Connection> m_held;
@@ -216,9 +219,15 @@ void TextFieldEditsTest::init()
     m_window->resize(640, 120);
     m_field = new ui::TextField(u"Text1"_s, u"8.0"_s, QFont(), m_window);
     m_field->setGeometry(10, 10, 300, 30);
-    m_plain = new QLineEdit(u"8.0"_s, m_window);
+    m_plainWindow = new QWidget;
+    m_plainWindow->resize(640, 120);
+    m_plain = new QLineEdit(u"8.0"_s, m_plainWindow);
     m_plain->setMaxLength(INT_MAX);
-    m_plain->setGeometry(320, 10, 300, 30);
+    m_plain->setGeometry(10, 10, 300, 30);
+    m_plainWindow->show();
+    m_plainWindow->move(0, 300);
+    QVERIFY(QTest::qWaitForWindowExposed(m_plainWindow));
+    m_plain->setFocus();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_window->activateWindow();
@@ -235,6 +244,8 @@ void TextFieldEditsTest::cleanup()
         popup->close();
     delete m_window;
     m_window = nullptr;
+    delete m_plainWindow;
+    m_plainWindow = nullptr;
 }
 
 bool TextFieldEditsTest::step(QLineEdit *edit, const QString &verb, const QString &arg)
@@ -263,6 +274,9 @@ bool TextFieldEditsTest::step(QLineEdit *edit, const QString &verb, const QStrin
     } else if (verb == u"middle") {
         // At the caret, so that both edits paste at the same place.
         QTest::mouseClick(edit, Qt::MiddleButton, {}, caretAt(edit));
+    } else if (verb == u"dclick") {
+        // A word selected with the mouse, the one at the caret.
+        QTest::mouseDClick(edit, Qt::LeftButton, {}, caretAt(edit));
     } else if (verb == u"hold") {
         // The screens' put-back while a message is open.
         m_held.append(connect(edit, &QLineEdit::textChanged, edit, [edit, text = edit->text()] {
@@ -328,6 +342,8 @@ void TextFieldEditsTest::sameAsPlainLineEdit_data()
         << u"set 8.0; key End; key Shift+Left; type 5; key Ctrl+Z"_s;
     QTest::newRow("a surrogate pair and a combining accent deleted")
         << u"set ; type a😀é; key Backspace; key Home; key Delete; key Ctrl+Z*2; key Ctrl+Shift+Z*2"_s;
+    QTest::newRow("a word selected with a double click, typed over")
+        << u"set 12 345 6; key Home; key Right*4; dclick ; type 9; key Ctrl+Z; key Ctrl+Shift+Z"_s;
     QTest::newRow("undo past the start, redo past the end")
         << u"set 8.0; key Ctrl+Z; type 1; key Ctrl+Z*3; key Ctrl+Shift+Z*3"_s;
 }
@@ -437,7 +453,10 @@ void TextFieldEditsTest::caretBlinksAgainAfterLongText()
     QCOMPARE(hints->cursorFlashTime(), desktop);
     m_field->setText(big);
     QCOMPARE(hints->cursorFlashTime(), 0);
-    m_plain->setFocus();                          // to a plain line edit
+    auto *plain = new QLineEdit(u"8.0"_s, m_window);
+    plain->setGeometry(320, 60, 300, 30);
+    plain->show();
+    plain->setFocus();                            // to a plain line edit
     QTRY_COMPARE(hints->cursorFlashTime(), desktop);
     m_field->setFocus();
     QTRY_COMPARE(hints->cursorFlashTime(), 0);
