@@ -145,6 +145,14 @@ void TextField::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
 }
 
+// Qt starts the caret's blink afresh when a key comes up, and draws the whole
+// line again for it; a long text's caret stands, drawn already.
+void TextField::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_flashTime < 0)
+        QLineEdit::keyReleaseEvent(event);
+}
+
 // Every key that changes the text, in the order Qt's line edit tries them,
 // taken here so that the history sees it; the rest goes to Qt.
 bool TextField::editByKey(QKeyEvent *event)
