@@ -269,6 +269,8 @@ void TextField::contextMenuEvent(QContextMenuEvent *event)
 
 void TextField::dropEvent(QDropEvent *event)
 {
+    // Qt moves the caret to the drop first, which ends a step.
+    m_separate = true;
     foreignEdit([&] { QLineEdit::dropEvent(event); });
 }
 
@@ -480,30 +482,44 @@ template <class Edit> void TextField::editByQt(Edit edit)
 }
 
 // A change that only Qt knows how to make (a drop, an input method): the
-// history records it as the text before and after tell, as a paste would be.
+// history records it as Qt does, the selection (or the stretch the text
+// before and after tell) out and then the new text in at the caret.
 template <class Edit> void TextField::foreignEdit(Edit edit)
 {
     const QString before = text();
+    const Caret was = caret();
     editByQt(edit);
     const QString after = text();
     if (m_quietChanges == 0 || after == before)
         return;
-    qsizetype head = 0;
     const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
     while (head < shorter && before.at(head) == after.at(head))
         ++head;
     qsizetype tail = 0;
-    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+    while (tail < shorter && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
         ++tail;
-    const int start = int(head);
-    const int removed = int(before.size() - head - tail);
-    Caret at = removed > 0 ? Caret{start + removed, start, start + removed} : Caret{start, 0, 0};
-    m_separate = true;
+    // Where the change could have been at the caret or over the selection, it was.
+    qsizetype start = head;
+    qsizetype removed = 0;
+    const qsizetype grown = after.size() - before.size();
+    if (was.hasSelection() && was.selStart <= head && before.size() - was.selEnd <= tail
+        && was.selStart + (before.size() - was.selEnd) <= after.size()) {
+        start = was.selStart;
+        removed = was.selEnd - was.selStart;
+    } else if (grown > 0 && was.cursor <= head && before.size() - was.cursor <= tail) {
+        start = was.cursor;
+    } else {
+        tail = std::min(tail, shorter - head);
+        removed = before.size() - head - tail;
+    }
+    Caret at = was.hasSelection() && removed == was.selEnd - was.selStart && start == was.selStart
+        ? was
+        : Caret{int(start + removed), int(start), int(start + removed)};
     recordSelectionRemoved(at, before);
-    const QString inserted = after.mid(head, after.size() - head - tail);
+    const QString inserted = after.mid(start, after.size() - (before.size() - removed));
     if (!inserted.isEmpty())
-        addRecord({Kind::Insert, start, inserted}, {start + 1, 0, 0});
-    m_separate = true;
+        addRecord({Kind::Insert, int(start), inserted}, {int(start) + 1, 0, 0});
 }
 
 // Qt's removal of a selection: a step of its own that puts the selection

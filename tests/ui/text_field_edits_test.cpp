@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyleHints>
@@ -274,6 +275,12 @@ bool TextFieldEditsTest::step(QLineEdit *edit, const QString &verb, const QStrin
     } else if (verb == u"middle") {
         // At the caret, so that both edits paste at the same place.
         QTest::mouseClick(edit, Qt::MiddleButton, {}, caretAt(edit));
+    } else if (verb == u"ime") {
+        // An input method's committed text, as a compose key or a phonetic
+        // method gives it.
+        QInputMethodEvent event;
+        event.setCommitString(material(arg));
+        QApplication::sendEvent(edit, &event);
     } else if (verb == u"dclick") {
         // A word selected with the mouse, the one at the caret.
         QTest::mouseDClick(edit, Qt::LeftButton, {}, caretAt(edit));
@@ -344,6 +351,9 @@ void TextFieldEditsTest::sameAsPlainLineEdit_data()
         << u"set ; type a😀é; key Backspace; key Home; key Delete; key Ctrl+Z*2; key Ctrl+Shift+Z*2"_s;
     QTest::newRow("a word selected with a double click, typed over")
         << u"set 12 345 6; key Home; key Right*4; dclick ; type 9; key Ctrl+Z; key Ctrl+Shift+Z"_s;
+    QTest::newRow("an input method's text, in a row and over a selection")
+        << u"set 8.0; key End; ime ж; ime ё; ime aa; key Left; ime a; key Ctrl+Z; key Shift+Home; "
+           "ime d5000; key Ctrl+Z*2; key Ctrl+Shift+Z*2"_s;
     QTest::newRow("undo past the start, redo past the end")
         << u"set 8.0; key Ctrl+Z; type 1; key Ctrl+Z*3; key Ctrl+Shift+Z*3"_s;
 }
