@@ -152,8 +152,9 @@ desktop-name)
         exit $status
     ' "$here/press_through_screens.py" 2> >(grep --line-buffered -v -e "Failed to set fd limit" -e "ctivat" >&2) ||
         fail "the walk through the windows failed"
-    made=$(grep -c 'xdg_surface@[0-9]*\.get_toplevel(' "$log" || true)
-    named=$(grep -c 'xdg_toplevel@[0-9]*\.set_app_id("ru\.gazoraschet\.Gazoraschet")' "$log" || true)
+    # libwayland writes an object as interface@id, from 1.23 on as interface#id.
+    made=$(grep -cE 'xdg_surface[@#][0-9]+\.get_toplevel\(' "$log" || true)
+    named=$(grep -cE 'xdg_toplevel[@#][0-9]+\.set_app_id\("ru\.gazoraschet\.Gazoraschet"\)' "$log" || true)
     others=$(grep -o 'set_app_id("[^"]*")' "$log" | grep -v -F '"ru.gazoraschet.Gazoraschet"' | sort -u || true)
     [ -z "$others" ] || fail "windows named otherwise: $others"
     # A window shown again is a new one for the compositor: each showing
