@@ -227,9 +227,12 @@ window)
     # A window that Qt shows without its X event thread takes no input: the
     # bare window has started only if it closes when the window manager
     # closes it (it then ends).
-    w=$(window "$RESULTS") || true
-    [ -z "$w" ] || xdotool windowactivate --sync "$w" key alt+F4 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    # A loaded machine may lose the first close to a focus change under way.
+    for _ in 1 2 3 4 5; do
+        w=$(window "$RESULTS") || break
+        xdotool windowactivate --sync "$w" key alt+F4 2>/dev/null || true
+        for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
+    done
     if kill -0 "$pid" 2>/dev/null; then bare_outcome="window that takes no input"; else wait "$pid" || true; pid=; fi
     ;;
 esac
