@@ -27,7 +27,11 @@ need_packages() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
+        if [ "$(id -u)" -eq 0 ]; then
+            echo "Installing as root: ${missing[*]}"
+        else
+            echo "Installing through sudo: ${missing[*]}"
+        fi
         # Waits for another package manager (an unattended upgrade, a
         # software centre) instead of failing at once on its lock.
         as_root apt-get -o DPkg::Lock::Timeout=600 update -q
