@@ -17,6 +17,8 @@ need_packages debootstrap git
 mirror=$(debian_mirror)
 
 root=$(as_root mktemp -d "${TMPDIR:-/tmp}/gazoraschet-$suite.XXXXXX")
+# The root's / as any system's, which its users may enter.
+as_root chmod 755 "$root"
 mounts=()
 cleanup() {
     local i p
