@@ -49,6 +49,7 @@ echo "\$ (gtk-launch $APP_ID with PATH=$bare_path)"
 env PATH="$bare_path" tests/ui/desktop_session.sh bare bash packaging/start_check.sh "$entry" ~/.local/bin/gazoraschet "$TITLE" \
     || fail "the entry in ~/.local did not start ~/.local/bin/gazoraschet"
 
+local_before=$(find /usr/local | sort)
 run sudo cmake --install build
 [ -x /usr/local/bin/gazoraschet ] && [ -f /usr/local/share/applications/$APP_ID.desktop ] \
     || fail "the system-wide install lacks its program or menu entry"
@@ -69,6 +70,8 @@ foreign=$(find . ! -user "$(id -un)" -print -quit)
 [ -z "$foreign" ] || fail "owned by another user in the clone: $(find . ! -user "$(id -un)" -ls | head)"
 echo "ok: every file in the clone belongs to $(id -un)"
 
-# The system-wide copy would stand before the package's on PATH.
+# The system-wide copy goes again, with the folders its install made.
 sudo xargs -d '\n' rm -f < "$installed"
 rm -f "$installed"
+comm -13 <(echo "$local_before") <(find /usr/local | sort) | sort -r | sudo xargs -r -d '\n' rmdir
+[ "$(find /usr/local | sort)" = "$local_before" ] || fail "/usr/local is not as before the install"
