@@ -7,10 +7,12 @@
 # Whatever they need they install themselves, through sudo. The root, its
 # mounts, its processes and the user in it are removed afterwards, also when a
 # step fails, so nothing stays on the machine.
-#   fresh_root.sh SUITE   (bookworm, trixie, ...)
+#   fresh_root.sh SUITE [package-first]   (SUITE: bookworm, trixie, ...)
+# package-first runs package.sh before the README's commands, so that the
+# package builds with no more than debian/control's build dependencies.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
-suite=$1
+suite=$1 order=${2:-}
 user=newcomer
 need_packages debootstrap git
 
@@ -78,7 +80,8 @@ step() {
     echo "$suite: $name passed in $(( $(date +%s) - t0 )) s"
 }
 step "git clone" git clone -q /srv/gazoraschet.git gazoraschet
+[ "$order" != package-first ] || step ./scripts/package.sh "cd gazoraschet && ./scripts/package.sh"
 step "the README's build, install and package commands" bash gazoraschet/.ci/readme_install.sh
 step ./scripts/test.sh "cd gazoraschet && ./scripts/test.sh"
-step ./scripts/package.sh "cd gazoraschet && ./scripts/package.sh"
+[ "$order" = package-first ] || step ./scripts/package.sh "cd gazoraschet && ./scripts/package.sh"
 echo "$suite: all passed in $(( $(date +%s) - start )) s"

@@ -48,15 +48,31 @@ for f in "${files[@]}"; do
 done
 echo "ok: ${#files[@]} files byte for byte the same"
 
+deb=$out/one/gazoraschet_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+dpkg-deb -x "$deb" "$work/tree"
 echo "== lintian -I $changes"
 # Lintian keeps its databases in TMPDIR and leaves them there.
 tags=$(as_owner env TMPDIR="$work" lintian -I --tag-display-limit 0 "$changes") || true
+echo "${tags:-no tags}"
+# Two tags speak of the tools at hand more than of the package, and each is
+# taken only where its condition holds; any other tag fails. Debian 12's
+# lintian knows the policy only up to 4.6.2 and calls the package's later
+# Standards-Version (the policy of its release date) newer than it knows.
+standards=$(sed -n 's/^Standards-Version: //p' "$ROOT/debian/control")
+tags=$(grep -vE "^W: gazoraschet source: newer-standards-version ${standards//./\\.} \(current is [0-9.]+\)$" <<<"$tags" || true)
+# AppStream 1.0 warns of a component that links no web page; the project has
+# none, and an invented address would be worse than none. Its tag is taken
+# when that is all that the validator lintian ran finds in the package.
+appstream_tag='^W: gazoraschet: appstream-metadata-validation-failed '
+if grep -qE "$appstream_tag" <<<"$tags"; then
+    findings=$(appstreamcli validate-tree --no-net --explain "$work/tree" 2>&1 \
+        | sed -nE 's/^ *[EWIP]: [^ ]+: ([a-z0-9-]+).*$/\1/p' | sort -u)
+    [ "$findings" != url-homepage-missing ] || tags=$(grep -vE "$appstream_tag" <<<"$tags" || true)
+fi
 [ -z "$tags" ] || fail "lintian: $tags"
-echo "ok: no tags"
+echo "ok: lintian finds nothing but what the tools at hand explain"
 
 echo "== hardening-check"
-deb=$out/one/gazoraschet_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
-dpkg-deb -x "$deb" "$work/tree"
 bash "$ROOT/packaging/hardening_check.sh" "$work/tree/usr/bin/gazoraschet" \
     "$(echo "${trees[0]}"/obj-*/compile_commands.json)" || fail "hardening-check"
 
