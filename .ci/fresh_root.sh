@@ -59,6 +59,8 @@ done
 # the machine's.
 as_root mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"; mounts+=("$root/dev/shm")
 
+# The machine's name resolves inside, as on an installed system (sudo asks).
+echo "127.0.1.1 $(hostname)" | as_root tee -a "$root/etc/hosts" >/dev/null
 # The user, and its sudo right, exist only inside the root.
 in_root() { as_root chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb "$@"; }
 in_root useradd --create-home --shell /bin/bash "$user"

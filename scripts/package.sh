@@ -65,7 +65,7 @@ tags=$(grep -vE "^W: gazoraschet source: newer-standards-version ${standards//./
 # when that is all that the validator lintian ran finds in the package.
 appstream_tag='^W: gazoraschet: appstream-metadata-validation-failed '
 if grep -qE "$appstream_tag" <<<"$tags"; then
-    findings=$(appstreamcli validate-tree --no-net --explain "$work/tree" 2>&1 \
+    findings=$({ appstreamcli validate-tree --no-net --explain "$work/tree" 2>&1 || true; } \
         | sed -nE 's/^ *[EWIP]: [^ ]+: ([a-z0-9-]+).*$/\1/p' | sort -u)
     [ "$findings" != url-homepage-missing ] || tags=$(grep -vE "$appstream_tag" <<<"$tags" || true)
 fi
