@@ -52,9 +52,9 @@ need_locales() {
     if [ $changed -eq 1 ]; then as_root locale-gen; fi
 }
 
-# What the program's build needs, and what `cpack -G DEB` in its build folder
-# needs on top (dpkg-shlibdeps, and file to find the binaries it reads).
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation dpkg-dev file)
+# What the program's build needs, and the fonts it draws with. The Debian
+# package's build takes its own from debian/control.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
 # Everything the tests build and run with: GoogleTest, the locales they run
 # under, a real X server for the pixel checks, the picture generator's JPEG
 # library, Qt SVG and fonts, a headless Wayland compositor with Qt's Wayland plug-in

@@ -67,7 +67,10 @@ appstream_tag='^W: gazoraschet: appstream-metadata-validation-failed '
 if grep -qE "$appstream_tag" <<<"$tags"; then
     findings=$({ appstreamcli validate-tree --no-net --explain "$work/tree" 2>&1 || true; } \
         | sed -nE 's/^ *[EWIP]: [^ ]+: ([a-z0-9-]+).*$/\1/p' | sort -u)
-    [ "$findings" != url-homepage-missing ] || tags=$(grep -vE "$appstream_tag" <<<"$tags" || true)
+    if [ "$findings" = url-homepage-missing ]; then
+        tags=$(grep -vE "$appstream_tag" <<<"$tags" || true)
+        echo "ok: the appstream tag's only finding is url-homepage-missing"
+    fi
 fi
 [ -z "$tags" ] || fail "lintian: $tags"
 echo "ok: lintian finds nothing but what the tools at hand explain"
