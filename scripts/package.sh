@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 fail() { echo "package: $*" >&2; exit 1; }
 
-need_packages dpkg-dev devscripts lintian autopkgtest binutils git
+need_packages dpkg-dev devscripts lintian autopkgtest binutils git man-db
 echo "== build dependencies from debian/control"
 (cd "$ROOT" && as_root env DEBIAN_FRONTEND=noninteractive \
     apt-get -o DPkg::Lock::Timeout=600 build-dep -y -q ./)
@@ -78,6 +78,15 @@ echo "ok: lintian finds nothing but what the tools at hand explain"
 echo "== hardening-check"
 bash "$ROOT/packaging/hardening_check.sh" "$work/tree/usr/bin/gazoraschet" \
     "$(echo "${trees[0]}"/obj-*/compile_commands.json)" || fail "hardening-check"
+
+# Lintian reads the manual pages in a UTF-8 locale. The English page in the
+# POSIX locale too (LANG unset, as su - leaves it): plain ASCII output, where
+# a Cyrillic word would be a troff warning and a gap.
+page="$work/tree/usr/share/man/man1/gazoraschet.1.gz"
+out=$(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES MANWIDTH=80 man --warnings -l "$page" 2>&1) \
+    || fail "man ${page#"$work/tree"} in the POSIX locale: $out"
+odd='troff|warning:|\(\)'
+! grep -qE "$odd" <<<"$out" || fail "man ${page#"$work/tree"} in the POSIX locale: $(grep -E "$odd" <<<"$out")"
 
 # What the install and the purge may touch: the folders of the package's own
 # files and the caches that triggers write beside them, and /usr/local. A
