@@ -27,7 +27,11 @@ need_packages() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
+        if [ "$(id -u)" -eq 0 ]; then
+            echo "Installing as root: ${missing[*]}"
+        else
+            echo "Installing through sudo: ${missing[*]}"
+        fi
         # Waits for another package manager (an unattended upgrade, a
         # software centre) instead of failing at once on its lock.
         as_root apt-get -o DPkg::Lock::Timeout=600 update -q
@@ -48,11 +52,10 @@ need_locales() {
     if [ $changed -eq 1 ]; then as_root locale-gen; fi
 }
 
-# What the program's build needs, and what `cpack -G DEB` in its build folder
-# needs on top (dpkg-shlibdeps, and file to find the binaries it reads); Qt's
-# own translations, which the program opens at its start.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation qt6-translations-l10n
-    dpkg-dev file)
+# What the program's build needs, the fonts it draws with and Qt's own
+# translations, which it opens at its start. The Debian package's build takes
+# its own from debian/control.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation qt6-translations-l10n)
 # Everything the tests build and run with: GoogleTest, the locales they run
 # under, a real X server for the pixel checks, the picture generator's JPEG
 # library, Qt SVG and fonts, a headless Wayland compositor with Qt's Wayland plug-in

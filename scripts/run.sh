@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and all it installs (so that `cmake --install build` and
-# `cpack -G DEB` in build/ work next), and starts it.
+# Builds the program and all it installs (so that `cmake --install build`
+# works next), and starts it.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 need_packages "${BUILD_PACKAGES[@]}"

@@ -72,7 +72,9 @@ export HOME="$home" XDG_RUNTIME_DIR="$runtime"
 case "$case_name" in
 closed-stderr)
     start_x
-    env -u XDG_RUNTIME_DIR sh -c 'exec 2>&-; exec "$0"' "$program" &
+    # Qt then makes a runtime folder of its own in TMPDIR (runtime-USER),
+    # which must go with this check's folder, not stay in /tmp.
+    env -u XDG_RUNTIME_DIR TMPDIR="$work" sh -c 'exec 2>&-; exec "$0"' "$program" &
     app_pid=$!
     wait_for_window "$FIRST_WINDOW" || fail "no window appeared with stderr closed and XDG_RUNTIME_DIR unset"
     ;;

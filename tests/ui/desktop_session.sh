@@ -3,8 +3,14 @@
 #   openbox   a virtual X server with the openbox window manager
 #   bare      a virtual X server with no window manager
 #   wayland   weston's headless compositor, Qt on its Wayland plug-in
+# --screen WIDTHxHEIGHTxDEPTH first gives an X server another screen.
 # Fails, not skips, when a part is missing.
 set -euo pipefail
+screen=1920x1080x24
+if [ "${1-}" = --screen ]; then
+    screen=$2
+    shift 2
+fi
 kind=$1
 shift
 
@@ -40,7 +46,7 @@ trap 'exit 1' INT TERM
 case $kind in
 openbox | bare)
     need Xvfb xvfb
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
     pids="$pids $!"
     wait_for -s "$tmp/display" "the X server" "$tmp/xvfb.log"
     DISPLAY=:$(cat "$tmp/display")
@@ -80,7 +86,7 @@ wayland)
     fi
     ;;
 *)
-    echo "usage: $0 openbox|bare|wayland command..." >&2
+    echo "usage: $0 [--screen WxHxD] openbox|bare|wayland command..." >&2
     exit 2
     ;;
 esac
