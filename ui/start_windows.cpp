@@ -3,7 +3,6 @@
 
 #include <QImageReader>
 
-
 namespace ui {
 
 // A Windows GUI program starts with no standard streams and its messages go
