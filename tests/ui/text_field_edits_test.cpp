@@ -86,7 +86,9 @@ public:
         m_utf8 = atom("UTF8_STRING");
         m_targets = atom("TARGETS");
         xcb_set_selection_owner(m_conn, m_window, m_selection, XCB_CURRENT_TIME);
-        xcb_flush(m_conn);
+        // A round trip: the server has made it the owner before Qt asks.
+        free(xcb_get_selection_owner_reply(m_conn, xcb_get_selection_owner(m_conn, m_selection),
+                                           nullptr));
         m_thread = std::thread([this] { serve(); });
     }
     ~OneRequestOwner()
@@ -425,6 +427,10 @@ void TextFieldEditsTest::oneRequestOwnerStillPastes()
     const QString clip = material(u"d"_s + QString::number(length));
     m_field->setText(QString());
     OneRequestOwner owner(clip, how == u"middle");
+    // Until Qt has read that it lost the selection it pastes what it owned
+    // before, as a bare line edit would too; a user's paste comes later.
+    QClipboard *clipboard = QApplication::clipboard();
+    QTRY_VERIFY(how == u"middle" ? !clipboard->ownsSelection() : !clipboard->ownsClipboard());
     QElapsedTimer clock;
     clock.start();
     if (how == u"menu")
