@@ -33,7 +33,7 @@ if [ "${1-}" != --on-desktop ]; then
     exec "$here/../ui/desktop_session.sh" openbox "$0" --on-desktop "$@"
 fi
 shift
-limit=$1 program=$(realpath "$2") bare=$(realpath "$3")
+limit=$1
 case $limit in
 none | [0-9]*) kind=v amount=$limit ;;
 d[0-9]* | u[0-9]* | s[0-9]*) kind=${limit:0:1} amount=${limit:1} ;;
@@ -42,15 +42,15 @@ esac
 # Under a data limit the hang was seen with a session bus, whose
 # accessibility bridge does the most; elsewhere there is none, and the bare
 # window would otherwise start one of its own.
-if [ "$kind" = d ] && [ "${2-}" != --on-bus ]; then
-    command -v dbus-run-session >/dev/null || { echo "dbus-run-session is missing (Debian package dbus)" >&2; exit 1; }
-    exec dbus-run-session -- "$0" --on-desktop "$limit" --on-bus "$program" "$bare"
-fi
 if [ "${2-}" = --on-bus ]; then
-    program=$(realpath "$3") bare=$(realpath "$4")
+    shift
+elif [ "$kind" = d ]; then
+    command -v dbus-run-session >/dev/null || { echo "dbus-run-session is missing (Debian package dbus)" >&2; exit 1; }
+    exec dbus-run-session -- "$0" --on-desktop "$limit" --on-bus "$2" "$3"
 else
     export DBUS_SESSION_BUS_ADDRESS=disabled:
 fi
+program=$(realpath "$2") bare=$(realpath "$3")
 # Seconds; generous for a loaded two-core machine. The bare window's start
 # only loosens the rule for the program, so a shorter bound serves it: under
 # a tight limit it waits for ever for Qt's D-Bus thread.
