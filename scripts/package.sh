@@ -83,10 +83,10 @@ bash "$ROOT/packaging/hardening_check.sh" "$work/tree/usr/bin/gazoraschet" \
 # POSIX locale too (LANG unset, as su - leaves it): plain ASCII output, where
 # a Cyrillic word would be a troff warning and a gap.
 page="$work/tree/usr/share/man/man1/gazoraschet.1.gz"
-out=$(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES MANWIDTH=80 man --warnings -l "$page" 2>&1) \
-    || fail "man ${page#"$work/tree"} in the POSIX locale: $out"
+page_text=$(env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES MANWIDTH=80 man --warnings -l "$page" 2>&1) \
+    || fail "man ${page#"$work/tree"} in the POSIX locale: $page_text"
 odd='troff|warning:|\(\)'
-! grep -qE "$odd" <<<"$out" || fail "man ${page#"$work/tree"} in the POSIX locale: $(grep -E "$odd" <<<"$out")"
+! grep -qE "$odd" <<<"$page_text" || fail "man ${page#"$work/tree"} in the POSIX locale: $(grep -E "$odd" <<<"$page_text")"
 
 # What the install and the purge may touch: the folders of the package's own
 # files and the caches that triggers write beside them, and /usr/local. A
